@@ -1,0 +1,7 @@
+#include "engine/core/signal.h"
+
+namespace zestivo {
+
+template class Signal<>;
+
+}  // namespace zestivo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace zestivo {
+
+/// A type's name as the source spells it, for messages.
+std::string TypeName(const std::type_info& type);
+
+}  // namespace zestivo

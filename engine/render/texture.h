@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace zestivo {
+
+/// Pixels in memory. Row 0 is the bottom one, where v is 0.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba8> pixels;
+
+  Bitmap() = default;
+  Bitmap(int columns, int rows, Color fill = kWhite) : width(columns), height(rows), pixels(columns * rows, fill) {}
+
+  Rgba8& At(int x, int y) { return pixels[y * width + x]; }
+  const Rgba8& At(int x, int y) const { return pixels[y * width + x]; }
+};
+
+struct Sampling {
+  bool repeat = true;
+  bool smooth = true;
+  bool mipmaps = true;
+};
+
+/// A picture that materials and widgets show. Drawing uploads it on first use and forgets it when it dies.
+class Texture final : public Object {
+ public:
+  explicit Texture(Bitmap bitmap, Sampling sampling = {})
+      : _bitmap(std::move(bitmap)), _size(_bitmap.width, _bitmap.height), _sampling(sampling) {}
+  /// A render texture: a camera draws into it, and its pixels exist only on the graphics device.
+  Texture(int width, int height) : _size(width, height), _sampling{.repeat = false, .mipmaps = false} {}
+
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+  bool IsRenderTexture() const { return _bitmap.pixels.empty(); }
+  const Sampling& GetSampling() const { return _sampling; }
+
+  const Bitmap& Pixels() const { return _bitmap; }
+  /// For painting, without changing the size. The next frame shows the result.
+  Bitmap& EditPixels() {
+    ++_version;
+    return _bitmap;
+  }
+  uint32_t Version() const { return _version; }
+
+ private:
+  Bitmap _bitmap;
+  glm::ivec2 _size;
+  Sampling _sampling;
+  uint32_t _version = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace zestivo

@@ -1,0 +1,71 @@
+#include "engine/runtime/engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/environment.h"
+#include "engine/scene/scene.h"
+
+namespace zestivo {
+
+struct Engine::Systems {
+  explicit Systems(const Clock& clock) : time(clock) {}
+
+  Time time;
+  Scene scene;
+};
+
+Engine::Engine(const Clock& clock, const Settings& settings) : _systems(std::make_unique<Systems>(clock)) {
+  Random() = RandomStream(settings.seed);
+  Environment::Active() = {};
+  Screen::SetRenderScale(1);
+}
+
+// Components leave their systems as they are destroyed, so the scene empties while all of them still exist.
+Engine::~Engine() { _systems->scene.Clear(); }
+
+void Engine::Load(std::span<const LoadHook> hooks) {
+  std::vector<LoadHook> ordered(hooks.begin(), hooks.end());
+  std::ranges::stable_sort(ordered, {}, &LoadHook::phase);
+  for (const LoadHook& hook : ordered) Guarded(hook.name, hook.run);
+}
+
+void Engine::RunFrame() {
+  Systems& systems = *_systems;
+  Scene& scene = systems.scene;
+
+  systems.time.BeginFrame(Scene::IsSuspended());
+  scene.StartNewComponents();
+
+  systems.time.RunFixedSteps([&] {
+    scene.FixedUpdate();
+    scene.Routines().ResumeAfterPhysicsStep();
+  });
+
+  scene.Update();
+  scene.Routines().ResumeAfterUpdate();
+
+  scene.LateUpdate();
+
+  scene.DestroyDoomed();
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(_focused, focused) != focused) _systems->scene.NotifyFocus(focused);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) != paused) _systems->scene.NotifyPause(paused);
+}
+
+void Engine::Quit() {
+  SetFocused(false);
+  SetPaused(true);
+  _systems->scene.NotifyQuit();
+}
+
+}  // namespace zestivo

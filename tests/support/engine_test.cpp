@@ -1,0 +1,29 @@
+#include "tests/support/engine_test.h"
+
+#include <algorithm>
+
+namespace zestivo {
+
+EngineTest::EngineTest()
+    : _logListener([this](LogLevel level, std::string_view message) {
+        logLines.emplace_back(message);
+        if (level == LogLevel::Exception) _exceptions.emplace_back(message);
+      }),
+      engine(clock, {.seed = 1}) {}
+
+EngineTest::~EngineTest() { EXPECT_THAT(_exceptions, testing::IsEmpty()); }
+
+void EngineTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    clock.Advance(frameSeconds);
+    engine.RunFrame();
+  }
+}
+
+void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
+
+bool EngineTest::WasLogged(std::string_view text) const {
+  return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace zestivo
