@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/current.h"
+#include "engine/render/texture.h"
+
+namespace zestivo {
+
+class Camera;
+class Window;
+
+/// The work of one frame, over all passes.
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int meshesOnDevice = 0;
+  int texturesOnDevice = 0;
+};
+
+/// Draws the live cameras and screen layers into a window. It only reads the scene, and the game runs without one.
+class Renderer : public Current<Renderer> {
+ public:
+  /// The window must outlive the renderer. Throws `GraphicsError`.
+  explicit Renderer(Window& window);
+  ~Renderer();
+
+  /// Draws a camera's picture into its target texture now, even when the camera is disabled or inactive: for pictures
+  /// that are taken once. Does nothing when there is no renderer.
+  static void RenderNow(const Camera& camera);
+
+  /// First the cameras that have a target, then the stack of cameras and layers. `Window::Swap` shows the result.
+  void DrawFrame();
+  /// Waits until the device has drawn everything, for timing.
+  void Finish();
+  /// Of the last frame.
+  const RenderStats& Stats() const;
+  /// The whole window as the last `DrawFrame` left it. Read it before the swap.
+  Bitmap ReadPixels();
+
+ private:
+  class Frame;
+
+  std::unique_ptr<Frame> _frame;
+};
+
+}  // namespace zestivo
