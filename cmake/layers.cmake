@@ -38,3 +38,12 @@ function(zestivo_layer folder)
     target_link_libraries(${ARG_PROGRAM} PRIVATE ${target} ${ARG_LIBRARIES})
   endif()
 endfunction()
+
+# Gives a target the definitions of BuildInfo, refreshed by every build.
+function(zestivo_build_info target)
+  set(output ${CMAKE_BINARY_DIR}/build_info.cpp)
+  add_custom_target(build_info BYPRODUCTS ${output} VERBATIM COMMENT "Reading the revision"
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${output}
+            -P ${PROJECT_SOURCE_DIR}/cmake/build_info.cmake)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -7,6 +7,12 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/http.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/quit_request.h"
+#include "engine/platform/reachability.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scene.h"
 
@@ -16,6 +22,10 @@ struct Engine::Systems {
   explicit Systems(const Clock& clock) : time(clock) {}
 
   Time time;
+  Preferences preferences{Paths::Data("preferences.json")};
+  Reachability reachability;
+  Haptics haptics;
+  Http http;
   Scene scene;
 };
 
@@ -26,7 +36,10 @@ Engine::Engine(const Clock& clock, const Settings& settings) : _systems(std::mak
 }
 
 // Components leave their systems as they are destroyed, so the scene empties while all of them still exist.
-Engine::~Engine() { _systems->scene.Clear(); }
+Engine::~Engine() {
+  _systems->scene.Clear();
+  ForgetQuitRequest();
+}
 
 void Engine::Load(std::span<const LoadHook> hooks) {
   std::vector<LoadHook> ordered(hooks.begin(), hooks.end());
@@ -40,6 +53,7 @@ void Engine::RunFrame() {
 
   systems.time.BeginFrame(Scene::IsSuspended());
   scene.StartNewComponents();
+  systems.http.DeliverResponses();
 
   systems.time.RunFixedSteps([&] {
     scene.FixedUpdate();
@@ -52,6 +66,7 @@ void Engine::RunFrame() {
   scene.LateUpdate();
 
   scene.DestroyDoomed();
+  systems.preferences.Commit();
 }
 
 void Engine::SetFocused(bool focused) {
@@ -60,6 +75,8 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) != paused) _systems->scene.NotifyPause(paused);
+  // No frame follows for a while.
+  _systems->preferences.Commit();
 }
 
 void Engine::Quit() {

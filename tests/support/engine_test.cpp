@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/http.h"
+#include "engine/platform/reachability.h"
+
 namespace zestivo {
 
 EngineTest::EngineTest()
@@ -9,7 +12,10 @@ EngineTest::EngineTest()
         logLines.emplace_back(message);
         if (level == LogLevel::Exception) _exceptions.emplace_back(message);
       }),
-      engine(clock, {.seed = 1}) {}
+      engine(clock, {.seed = 1}) {
+  Reachability::Override(true);
+  Http::AnswerWith([](const std::string&) { return HttpResponse{.error = "Tests have no network"}; });
+}
 
 EngineTest::~EngineTest() { EXPECT_THAT(_exceptions, testing::IsEmpty()); }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zestivo {
+
+/// Asks the game to quit in good order once this frame is over. Safe on any thread and in a signal handler.
+void RequestQuit();
+bool IsQuitRequested();
+/// The request ends with the engine that it was meant for.
+void ForgetQuitRequest();
+
+}  // namespace zestivo
