@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -27,6 +29,7 @@ struct Engine::Systems {
   Haptics haptics;
   Http http;
   Scene scene;
+  TweenRunner tweens;
 };
 
 Engine::Engine(const Clock& clock, const Settings& settings) : _systems(std::make_unique<Systems>(clock)) {
@@ -62,6 +65,8 @@ void Engine::RunFrame() {
 
   scene.Update();
   scene.Routines().ResumeAfterUpdate();
+  systems.tweens.Update();
+  Animator::UpdateAll();
 
   scene.LateUpdate();
 

@@ -41,14 +41,15 @@ void Component::SyncWithNode() {
     GuardedHook(*this, "OnCreate", [&] { OnCreate(); });
   }
   const bool live = _created && _enabled && !_destroyed && _node->IsActiveInScene();
-  if (live == _live) return;
-  _live = live;
-  if (live) {
+  const bool wasLive = std::exchange(_live, live);
+  const bool deactivated = std::exchange(_nodeWasActive, _node->IsActiveInScene()) && !_nodeWasActive;
+  if (live && !wasLive) {
     if (!_started) Scene::Get()._unstarted.emplace_back(this);
     GuardedHook(*this, "OnEnable", [&] { OnEnable(); });
-  } else {
+  } else if (wasLive && !live) {
     GuardedHook(*this, "OnDisable", [&] { OnDisable(); });
   }
+  if (deactivated) GuardedHook(*this, "OnDeactivated", [&] { OnDeactivated(); });
 }
 
 void Component::RunStart() {

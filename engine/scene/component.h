@@ -38,6 +38,8 @@ class Component : public Object {
   /// Once, after the creation hooks of everything activated with it, and before its first update or input.
   virtual void OnStart() {}
   virtual void OnDisable() {}
+  /// When the node leaves the active scene, after any `OnDisable`, and even when the component is disabled.
+  virtual void OnDeactivated() {}
   /// Only if `OnCreate` ran. Every handle into the dying tree is still good.
   virtual void OnDestroy() {}
 
@@ -62,6 +64,7 @@ class Component : public Object {
   Node* _node = nullptr;
   bool _enabled = true;
   bool _live = false;
+  bool _nodeWasActive = false;
   bool _created = false;
   bool _started = false;
   bool _destroyed = false;
