@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween_runner.h"
+#include "engine/animation/visual_effect.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -30,6 +31,7 @@ struct Engine::Systems {
   Http http;
   Scene scene;
   TweenRunner tweens;
+  EffectRunner effects;
 };
 
 Engine::Engine(const Clock& clock, const Settings& settings) : _systems(std::make_unique<Systems>(clock)) {
@@ -69,6 +71,7 @@ void Engine::RunFrame() {
   Animator::UpdateAll();
 
   scene.LateUpdate();
+  systems.effects.Update();
 
   scene.DestroyDoomed();
   systems.preferences.Commit();
