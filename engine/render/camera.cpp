@@ -25,10 +25,10 @@ Mat4 Camera::ViewMatrix() const {
   return ComposeMatrix(undo * -GetNode().Position(), undo, kOne);
 }
 
-Mat4 Camera::ProjectionMatrix() const {
+Mat4 Camera::ProjectionMatrix(float farPlane) const {
   const Vec2 half = HalfExtentAt(Lens.nearPlane);
-  return Lens.orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, Lens.nearPlane, Lens.farPlane)
-                           : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, Lens.nearPlane, Lens.farPlane);
+  return Lens.orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, Lens.nearPlane, farPlane)
+                           : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, Lens.nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {

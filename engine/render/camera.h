@@ -35,7 +35,8 @@ class Camera final : public Component {
 
   /// World to view space, where the camera looks along +z.
   Mat4 ViewMatrix() const;
-  Mat4 ProjectionMatrix() const;
+  Mat4 ProjectionMatrix() const { return ProjectionMatrix(Lens.farPlane); }
+  Mat4 ProjectionMatrix(float farPlane) const;
 
   /// Screen points are in the logical screen's units; z is the distance in front of the camera.
   Vec3 WorldToScreen(Vec3 world) const;

@@ -16,7 +16,7 @@ class MeshRenderer final : public Component {
   struct Settings {
     MeshPtr mesh;
     Material material;
-    bool castsShadow = true;
+    bool castsShadow = true;  ///< Only opaque materials cast one.
     bool receivesShadow = true;
   };
 

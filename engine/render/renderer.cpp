@@ -1,18 +1,32 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/errors.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl/compositor.h"
+
 namespace zestivo {
 
-class Renderer::Frame {
- public:
-  RenderStats stats;
-};
+Renderer::Renderer(Window& window) : _window(window), _compositor(std::make_unique<gl::Compositor>()) {}
 
-Renderer::Renderer(Window&) : _frame(std::make_unique<Frame>()) {}
 Renderer::~Renderer() = default;
-void Renderer::RenderNow(const Camera&) {}
-void Renderer::DrawFrame() {}
-void Renderer::Finish() {}
-const RenderStats& Renderer::Stats() const { return _frame->stats; }
-Bitmap Renderer::ReadPixels() { return {}; }
+
+void Renderer::RenderNow(const Camera& camera) {
+  if (!camera.Lens.target) throw NullError("The camera has no target to draw into");
+  if (Exists()) Get()._compositor->DrawToTexture(camera);
+}
+
+void Renderer::DrawFrame() { _compositor->DrawFrame(_window.PixelSize()); }
+
+void Renderer::Finish() { glFinish(); }
+
+const RenderStats& Renderer::Stats() const { return _compositor->Stats(); }
+
+Bitmap Renderer::ReadPixels() {
+  const glm::ivec2 size = _window.PixelSize();
+  Bitmap bitmap(size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  return bitmap;
+}
 
 }  // namespace zestivo

@@ -9,6 +9,9 @@ namespace zestivo {
 
 class Camera;
 class Window;
+namespace gl {
+class Compositor;
+}
 
 /// The work of one frame, over all passes.
 struct RenderStats {
@@ -39,9 +42,8 @@ class Renderer : public Current<Renderer> {
   Bitmap ReadPixels();
 
  private:
-  class Frame;
-
-  std::unique_ptr<Frame> _frame;
+  Window& _window;
+  std::unique_ptr<gl::Compositor> _compositor;
 };
 
 }  // namespace zestivo

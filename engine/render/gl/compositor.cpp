@@ -1,0 +1,97 @@
+#include "engine/render/gl/compositor.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/platform/letterbox.h"
+
+namespace zestivo::gl {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x2B1B4A);
+
+bool HidesAllBelow(const Camera& camera) { return camera.Lens.backdrop != Backdrop::Nothing; }
+
+}  // namespace
+
+void Compositor::DrawFrame(glm::ivec2 windowPixels) {
+  _device.stats = {};
+  DropDead();
+  Camera::Live().ForEach([&](const Camera& camera) {
+    if (camera.Lens.target) DrawToTexture(camera);
+  });
+
+  const Letterbox box = Letterbox::In(windowPixels);
+  _screen = {box.origin, box.size};
+  DrawTo(0, _screen);
+  Clear(kBarColor);
+  for (const Level& level : VisibleStack()) level.camera ? DrawCamera(*level.camera) : DrawLayer(*level.list);
+  for (DrawList& list : _lists) list.Clear();
+
+  _device.stats.meshesOnDevice = _device.meshes.Count();
+  _device.stats.texturesOnDevice = _device.textures.Count();
+}
+
+void Compositor::DrawToTexture(const Camera& camera) {
+  const Texture& texture = *camera.Lens.target;
+  const glm::ivec2 size(texture.Width(), texture.Height());
+  _textureTarget.Resize(glm::max(_textureTarget.Size(), size));
+  _cameraPass.Draw(camera, _textureTarget.GetFramebuffer(), size);
+  _textureTarget.Resolve({{0, 0}, size}, _device.textures.Bind(texture));
+}
+
+void Compositor::DropDead() {
+  _device.meshes.DropDead();
+  _device.textures.DropDead();
+  _cameraPass.DropDead();
+}
+
+std::vector<Compositor::Level> Compositor::VisibleStack() {
+  std::vector<Level> stack;
+  Camera::Live().ForEach([&](const Camera& camera) {
+    if (!camera.Lens.target) stack.push_back({.order = camera.Lens.order, .camera = &camera});
+  });
+  ScreenLayer::Live().ForEach([&](ScreenLayer& layer) { stack.push_back({.order = layer.Order(), .layer = &layer}); });
+  std::ranges::stable_sort(stack, {}, &Level::order);
+
+  if (_lists.size() < stack.size()) _lists.resize(stack.size());
+  for (size_t i = stack.size(); i-- > 0;) {
+    Level& level = stack[i];
+    level.list = &_lists[i];
+    if (level.layer) Guarded("ScreenLayer::Draw", [&] { level.layer->Draw(*level.list); });
+    if (level.camera ? HidesAllBelow(*level.camera) : level.list->HidesScreen()) {
+      stack.erase(stack.begin(), stack.begin() + i);
+      break;
+    }
+  }
+  return stack;
+}
+
+void Compositor::DrawCamera(const Camera& camera) {
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(_screen.size) * Screen::RenderScale())), 1);
+  if (size != _screenTarget.Size()) {
+    _screenTarget.Resize(size);
+    _resolved = std::make_shared<Texture>(size.x, size.y);
+  }
+  const std::optional<PixelRect> area = _cameraPass.Draw(camera, _screenTarget.GetFramebuffer(), size);
+  if (!area) return;
+  _screenTarget.Resolve(*area, _device.textures.Bind(*_resolved));
+
+  const Rect part{Vec2(area->origin) / Vec2(size), Vec2(area->origin + area->size) / Vec2(size)};
+  DrawTo(0, _screen);
+  _flat.Draw(TrianglesOf(MakeQuad(part, part, {})), _resolved, {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f)});
+}
+
+void Compositor::DrawLayer(const DrawList& list) {
+  const Mat4 matrix = glm::ortho(0.0f, Screen::Width(), 0.0f, Screen::Height());
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Brush& brush = batch.brush;
+    DrawTo(0, _screen);
+    if (brush.clip) SetScissor(_screen.Part(brush.clip->min / Screen::Size(), brush.clip->max / Screen::Size()));
+    _flat.Draw(batch.vertices, brush.texture, {.matrix = matrix, .paint = brush.paint});
+  }
+}
+
+}  // namespace zestivo::gl

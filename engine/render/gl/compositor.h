@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/camera_pass.h"
+#include "engine/render/gl/scene_target.h"
+
+namespace zestivo::gl {
+
+/// Puts a frame together in the window from the stack of cameras and screen layers.
+class Compositor {
+ public:
+  void DrawFrame(glm::ivec2 windowPixels);
+  void DrawToTexture(const Camera& camera);
+  const RenderStats& Stats() const { return _device.stats; }
+
+ private:
+  /// One of `camera` and `layer` is set.
+  struct Level {
+    int order = 0;
+    const Camera* camera = nullptr;
+    ScreenLayer* layer = nullptr;
+    DrawList* list = nullptr;
+  };
+
+  void DropDead();
+  /// From the bottom up, starting with the highest level that hides all below it.
+  std::vector<Level> VisibleStack();
+  void DrawCamera(const Camera& camera);
+  void DrawLayer(const DrawList& list);
+
+  Device _device;
+  FlatPainter _flat{_device};
+  CameraPass _cameraPass{_device, _flat};
+  SceneTarget _screenTarget;
+  SceneTarget _textureTarget;
+  std::shared_ptr<Texture> _resolved;
+  std::vector<DrawList> _lists;
+  PixelRect _screen;
+};
+
+}  // namespace zestivo::gl

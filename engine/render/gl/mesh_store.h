@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/object_cache.h"
+#include "engine/render/piece.h"
+
+namespace zestivo::gl {
+
+/// The device's copy of every mesh that has been drawn, and of every pose that blend shapes have given one.
+class MeshStore {
+ public:
+  /// The attributes that `Bind` feeds. Those from `kFirstFreeAttribute` on are the caller's.
+  enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kGloss, kFirstFreeAttribute };
+
+  /// Uploads what is new or has changed, and binds the piece's vertex array.
+  void Bind(const Piece& piece);
+  void DropDead();
+  int Count() const { return _meshes.Count(); }
+
+ private:
+  struct Stored {
+    VertexArray layout;
+    Buffer vertices;
+    Buffer indices;
+    std::optional<uint32_t> version;
+  };
+  struct Pose {
+    VertexArray layout;
+    Buffer vertices;
+    ObjectId mesh;
+    uint32_t version = 0;
+    std::vector<float> weights;
+  };
+
+  const Stored& BindMesh(const Mesh& mesh);
+  void BindPose(const MeshRenderer& poser, const Stored& stored);
+
+  ObjectCache<Stored> _meshes;
+  ObjectCache<Pose> _poses;
+};
+
+}  // namespace zestivo::gl

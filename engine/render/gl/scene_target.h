@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/gl/gl.h"
+
+namespace zestivo::gl {
+
+/// Multisampled colour and depth for a camera to draw into.
+class SceneTarget {
+ public:
+  glm::ivec2 Size() const { return _size; }
+  void Resize(glm::ivec2 size);
+
+  GLuint GetFramebuffer() const { return _framebuffer; }
+  /// Averages the samples of `area` into the same pixels of a texture.
+  void Resolve(const PixelRect& area, GLuint image);
+
+ private:
+  glm::ivec2 _size;
+  Renderbuffer _color;
+  Renderbuffer _depth;
+  Framebuffer _framebuffer;
+  Framebuffer _resolved;
+};
+
+}  // namespace zestivo::gl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/object.h"
+
+namespace zestivo {
+
+/// Something that drawing keeps for each of many objects, until that object is gone.
+template <class Entry>
+class ObjectCache {
+ public:
+  /// Makes the entry on first use. It stays at its address for as long as the object lives.
+  Entry& operator[](const Object& owner) {
+    const ObjectId id = owner.Id();
+    return _entries[uint64_t{id.slot} << 32 | id.generation];
+  }
+
+  void DropDead() {
+    std::erase_if(_entries, [](const auto& entry) {
+      return !ObjectId{uint32_t(entry.first >> 32), uint32_t(entry.first)}.IsAlive();
+    });
+  }
+
+  int Count() const { return static_cast<int>(_entries.size()); }
+
+ private:
+  std::unordered_map<uint64_t, Entry> _entries;
+};
+
+}  // namespace zestivo

@@ -1,0 +1,15 @@
+#include "tools/gallery/exhibits.h"
+
+#include "tools/gallery/render_exhibits.h"
+
+namespace zestivo::gallery {
+
+std::span<const Exhibit> Exhibits() {
+  static constexpr Exhibit kExhibits[] = {
+      {"materials", BuildMaterials},
+      {"load", BuildTypicalLoad},
+  };
+  return kExhibits;
+}
+
+}  // namespace zestivo::gallery
