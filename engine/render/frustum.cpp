@@ -51,9 +51,8 @@ bool Frustum::Touches(const Bounds& box) const { return IsInside(box, 1); }
 
 bool Frustum::IsInside(const Bounds& box, float reach) const {
   const Vec4 center(box.Center(), 1);
-  return std::ranges::all_of(_planes, [&](Vec4 plane) {
-    return glm::dot(plane, center) + reach * glm::dot(ReachOf(box, plane), kOne) >= 0;
-  });
+  return std::ranges::all_of(
+      _planes, [&](Vec4 plane) { return glm::dot(plane, center) + reach * glm::dot(ReachOf(box, plane), kOne) >= 0; });
 }
 
 Bounds Frustum::BoundsOfOverlap(const Bounds& box, const Mat4& space) const {
@@ -64,13 +63,13 @@ Bounds Frustum::BoundsOfOverlap(const Bounds& box, const Mat4& space) const {
   std::vector<Vec3> polygon, clipped;
   for (const auto& face : kFaces) {
     polygon = {corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]};
-    for (const Vec4 plane : _planes) {
+    for (const Vec4& plane : _planes) {
       Clip(polygon, plane, clipped);
       polygon.swap(clipped);
     }
-    for (const Vec3 point : polygon) overlap.Include(space * Vec4(point, 1));
+    for (const Vec3& point : polygon) overlap.Include(space * Vec4(point, 1));
   }
-  for (const Vec3 corner : _corners) {
+  for (const Vec3& corner : _corners) {
     if (glm::clamp(corner, box.min, box.max) == corner) overlap.Include(space * Vec4(corner, 1));
   }
   return overlap;

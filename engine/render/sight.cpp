@@ -119,7 +119,7 @@ void Sight::SortOverlays() {
 Rect Sight::Coverage() const {
   Bounds covered;
   const auto cover = [&](const Bounds& box) {
-    for (const Vec3 corner : CornersOf(box)) {
+    for (const Vec3& corner : CornersOf(box)) {
       const Vec4 clip = _viewProjection * Vec4(corner, 1);
       if (clip.w > 0) {
         covered.Include(clip / clip.w);

@@ -8,8 +8,8 @@ namespace {
 
 // Balanced so that a floor under the usual sun shows its own colour.
 constexpr float kSunPower = 0.74f;
-constexpr Vec3 kLightFromAbove{0.41f, 0.48f, 0.60f};
-constexpr Vec3 kLightFromBelow{0.50f, 0.37f, 0.33f};
+constexpr Vec3 kLightFromAbove{0.45f, 0.44f, 0.58f};
+constexpr Vec3 kLightFromBelow{0.48f, 0.38f, 0.34f};
 constexpr float kFlatAmbientPower = 0.48f;
 /// Shadows fade out over this share of the shadow distance.
 constexpr float kShadowFade = 0.15f;

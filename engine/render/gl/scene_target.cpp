@@ -3,7 +3,7 @@
 namespace zestivo::gl {
 namespace {
 
-const int kSamples = getenv("ZS") ? atoi(getenv("ZS")) : 4;
+constexpr int kSamples = 4;
 
 void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, glm::ivec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
