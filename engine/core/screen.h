@@ -19,8 +19,12 @@ class Screen {
 
   /// Takes the shape of a window of that many pixels, as far as the supported shapes go.
   static void FitTo(int width, int height) {
-    if (width > 0 && height > 0) _height = std::clamp(std::round(kWidth * height / width), kMinHeight, kMaxHeight);
+    if (width <= 0 || height <= 0) return;
+    _height = std::clamp(std::round(kWidth * height / width), kMinHeight, kMaxHeight);
+    _pixelsPerUnit = std::min(width / kWidth, height / _height);
   }
+  /// For choosing how finely to draw. The game's rules must not depend on it.
+  static float PixelsPerUnit() { return _pixelsPerUnit; }
 
   /// The share of the window's resolution at which the 3D scene is drawn. Text and widgets ignore it.
   static float RenderScale() { return _renderScale; }
@@ -28,6 +32,7 @@ class Screen {
 
  private:
   static inline float _height = kMinHeight;
+  static inline float _pixelsPerUnit = 1;
   static inline float _renderScale = 1;
 };
 

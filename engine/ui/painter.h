@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_frame.h"
@@ -12,12 +13,6 @@ namespace zestivo {
 /// Draws in one frame's local units, with its opacity and clip.
 class Painter {
  public:
-  /// A part of a texture.
-  struct Region {
-    TexturePtr texture;
-    Rect uv = kWholeTexture;
-  };
-
   Painter(DrawList& list, const UiFrame& frame) : _list(list), _frame(frame) {}
 
   void Box(const Rect& rect, Color color) { Picture({}, MakeQuad(rect, kWholeTexture, {}), color); }
@@ -27,7 +22,7 @@ class Painter {
   void Text(const TextLayout& layout, const TextStyle& style);
 
   /// The sprite's pixels, fine enough to show each of its own units at `scale` local units.
-  Region RegionOf(const Sprite& sprite, Vec2 scale) const;
+  TextureRegion RegionOf(const Sprite& sprite, Vec2 scale) const;
   /// A convex polygon. Only the corners' positions and texture coordinates are read.
   void Picture(const TexturePtr& texture, std::span<const DrawVertex> corners, Color tint);
 

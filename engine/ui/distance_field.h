@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/texture.h"
+
+namespace zestivo {
+
+/// A straight piece of a closed outline, in pixels.
+struct OutlineEdge {
+  Vec2 from;
+  Vec2 to;
+};
+
+/// White, with each pixel's distance to the outline in its alpha: 0.5 on the outline, 0 at `reach` pixels outside and 1
+/// as far inside. What is inside follows the non-zero winding rule.
+Bitmap MakeDistanceField(std::span<const OutlineEdge> edges, glm::ivec2 size, float reach);
+
+}  // namespace zestivo

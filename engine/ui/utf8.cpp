@@ -1,0 +1,30 @@
+#include "engine/ui/utf8.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zestivo {
+
+std::u32string DecodeUtf8(std::string_view text) {
+  const auto continues = [](unsigned char byte) { return std::countl_one(byte) == 1; };
+  std::u32string characters;
+  while (!text.empty()) {
+    const unsigned char lead = text.front();
+    const size_t length = std::countl_one(lead);
+    text.remove_prefix(1);
+    if (length == 0) {
+      characters += lead;
+    } else if (length == 1 || length > 4 || text.size() < length - 1 ||
+               !std::ranges::all_of(text.substr(0, length - 1), continues)) {
+      characters += U'\uFFFD';
+    } else {
+      char32_t character = lead & (0xFF >> length);
+      for (const unsigned char byte : text.substr(0, length - 1)) character = character << 6 | (byte & 0x3F);
+      characters += character;
+      text.remove_prefix(length - 1);
+    }
+  }
+  return characters;
+}
+
+}  // namespace zestivo

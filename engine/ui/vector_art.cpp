@@ -1,0 +1,84 @@
+#include "engine/ui/vector_art.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "engine/core/errors.h"
+#include "engine/render/image_io.h"
+
+namespace zestivo {
+namespace {
+
+constexpr float kSmallestRaster = 8;
+constexpr float kLargestRaster = 2048;
+/// Enlarging by this much does not show, and saves a finer raster for every overshoot of a tween.
+constexpr float kUnnoticedEnlargement = 1.15f;
+
+/// The numbers in an attribute of an XML tag; none when it is missing.
+std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
+  size_t start = tag.find(attribute + "=");
+  while (start != tag.npos && !std::isspace(static_cast<unsigned char>(tag[start - 1]))) {
+    start = tag.find(attribute + "=", start + 1);
+  }
+  if (start == tag.npos) return {};
+  std::string_view text = tag.substr(std::min(start + attribute.size() + 2, tag.size()));
+  text = text.substr(0, text.find_first_of("\"'"));
+
+  std::vector<float> numbers;
+  for (const char* at = text.begin(); at < text.end(); ++at) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(at, text.end(), number);
+    if (error != std::errc()) continue;
+    numbers.push_back(number);
+    at = end - 1;
+  }
+  return numbers;
+}
+
+Vec2 SizeOf(std::string_view svg) {
+  std::string_view tag = svg.substr(std::min(svg.find("<svg"), svg.size()));
+  tag = tag.substr(0, tag.find('>'));
+  const std::vector<float> width = NumbersOf(tag, "width");
+  const std::vector<float> height = NumbersOf(tag, "height");
+  const std::vector<float> box = NumbersOf(tag, "viewBox");
+  Vec2 size(0);
+  if (box.size() == 4) size = {box[2], box[3]};
+  if (!width.empty() && !height.empty()) size = {width[0], height[0]};
+  if (!(size.x > 0 && size.y > 0)) throw FormatError("An SVG picture needs a viewBox, or a width and a height");
+  return size;
+}
+
+}  // namespace
+
+VectorArt& VectorArt::Shared(std::string_view svg) {
+  static std::map<std::string, VectorArt, std::less<>> all;
+  const auto found = all.find(svg);
+  return (found != all.end() ? found : all.emplace(svg, VectorArt(svg)).first)->second;
+}
+
+VectorArt::VectorArt(std::string_view svg) : _svg(svg), _size(SizeOf(svg)) {}
+
+const TextureRegion& VectorArt::RasterFor(float pixelsPerUnit) {
+  const float longestSide = std::max(_size.x, _size.y);
+  const float finest = kLargestRaster / longestSide;
+  const float needed = std::max(kSmallestRaster / longestSide, std::min(pixelsPerUnit / kUnnoticedEnlargement, finest));
+  const int level = static_cast<int>(std::ceil(std::log2(needed)));
+  TextureRegion& raster = _rasters[level];
+  if (!raster.texture) raster = Rasterize(std::min(std::ldexp(1.0f, level), finest));
+  return raster;
+}
+
+TextureRegion VectorArt::Rasterize(float pixelsPerUnit) const {
+  static Atlas atlas;
+  const int width = std::max(1, static_cast<int>(std::round(_size.x * pixelsPerUnit)));
+  Bitmap bitmap = RasterizeSvg(_svg, width);
+  // The bitmap's size is rounded up, and the picture sits in its top left corner.
+  const Vec2 used = glm::min(_size * (width / _size.x) / Vec2(bitmap.width, bitmap.height), 1.0f);
+  TextureRegion region = atlas.Add(std::move(bitmap));
+  const Vec2 span = region.uv.Size() * used;
+  region.uv.max.x = region.uv.min.x + span.x;
+  region.uv.min.y = region.uv.max.y - span.y;
+  return region;
+}
+
+}  // namespace zestivo
