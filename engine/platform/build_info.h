@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace zestivo {
 
@@ -14,6 +15,8 @@ class BuildInfo {
   /// The commit's short hash; empty when built outside a repository.
   static std::string_view Revision();
   static std::string_view SourceFolder();
+  /// The files that were under `assets/`.
+  static std::vector<std::string_view> Assets();
 };
 
 }  // namespace zestivo

@@ -1,6 +1,7 @@
 #include "engine/platform/paths.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/platform/build_info.h"
 
@@ -37,6 +38,12 @@ std::optional<fs::path> FolderFromEnvironment(const char* variable) {
 fs::path Paths::Asset(const fs::path& name) { return ShippedFiles() / "assets" / name; }
 
 fs::path Paths::Config(const fs::path& name) { return ShippedFiles() / "config" / name; }
+
+void Paths::CheckAssets() {
+  for (const std::string_view name : BuildInfo::Assets()) {
+    if (!fs::is_regular_file(Asset(name))) throw std::runtime_error("An asset is missing: " + Asset(name).string());
+  }
+}
 
 std::optional<fs::path> Paths::Data(const fs::path& name) {
   if (!dataFolder) return std::nullopt;

@@ -13,6 +13,9 @@ class Paths {
   /// A shipped file under `config/`.
   static std::filesystem::path Config(const std::filesystem::path& name);
 
+  /// Throws, naming it, when an asset that the game was built with is missing.
+  static void CheckAssets();
+
   /// A file in the data folder. Without a data folder there is none, and nothing is kept.
   static std::optional<std::filesystem::path> Data(const std::filesystem::path& name);
   /// Preferences use the folder that was set when the engine started.

@@ -1,0 +1,46 @@
+#include "app/game.h"
+
+#include <fmt/core.h>
+
+#include "app/start_up.h"
+#include "engine/core/screen.h"
+#include "engine/platform/build_info.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+
+namespace zestivo {
+
+// A folder that cannot be written may still hold progress to start from, so it is used all the same.
+Game::DataFolder::DataFolder(const std::optional<std::filesystem::path>& folder) {
+  Paths::SetDataFolder(folder);
+  if (folder && !PrepareWritableFolder(*folder)) {
+    std::fprintf(stderr, "zestivo: warning: cannot write to %s, so progress will not be saved\n", folder->c_str());
+  }
+}
+
+Game::DataFolder::~DataFolder() { Paths::SetDataFolder(std::nullopt); }
+
+Game::Game(const Options& options, const Clock& clock, Display display)
+    : _dataFolder(options.dataFolder),
+      _log(Paths::Data("zestivo.log"), options.verbose),
+      _engine(clock, {.seed = options.seed.value_or(0)}) {
+  Log::Info(fmt::format("Zestivo {} (build {}), seed {}", BuildInfo::Version(), BuildInfo::BuildNumber(),
+                        options.seed.value_or(0)));
+  Paths::CheckAssets();
+  _startUpList = StartUpList(options);
+  OpenDisplay(options, display);
+}
+
+Game::~Game() { _engine.Quit(); }
+
+void Game::OpenDisplay(const Options& options, Display display) {
+  std::optional<glm::ivec2> size;
+  if (options.size) size = {options.size->width, options.size->height};
+  if (display != Display::None) {
+    _renderer.emplace(_window.emplace(Window::Settings{.size = size, .offscreen = display == Display::Offscreen}));
+  } else if (size) {
+    Screen::FitTo(size->x, size->y);
+  }
+}
+
+}  // namespace zestivo
