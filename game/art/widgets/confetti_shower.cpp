@@ -49,8 +49,8 @@ Vec2 ConfettiShower::PlaceOf(const Piece& piece, float age, const Rect& rect) {
 }
 
 void ConfettiShower::Draw(Painter& painter, const Rect& rect) const {
-  const Painter::Region paper = painter.RegionOf(_paper, Vec2(1.5f));
-  const Painter::Region star = painter.RegionOf(_star, Vec2(0.6f));
+  const TextureRegion paper = painter.RegionOf(_paper, Vec2(1.5f));
+  const TextureRegion star = painter.RegionOf(_star, Vec2(0.6f));
   for (const Piece& piece : _pieces) {
     const float age = _time - piece.birth;
     if (age < 0 || age > piece.lifetime) continue;
@@ -59,7 +59,7 @@ void ConfettiShower::Draw(Painter& painter, const Rect& rect) const {
     const Vec2 half = piece.halfSize * Vec2(1, Lerp(0.15f, 1.0f, flip)) * Clamp01((piece.lifetime - age) / kShrinkSeconds);
     const Vec2 centre = PlaceOf(piece, age, rect);
     const Vec2 along{std::cos(age * piece.turnRate), std::sin(age * piece.turnRate)};
-    const Painter::Region& region = piece.star ? star : paper;
+    const TextureRegion& region = piece.star ? star : paper;
     Quad quad = MakeQuad({-half, half}, region.uv, {});
     for (DrawVertex& corner : quad) {
       const Vec2 offset = along * corner.position.x + Vec2(-along.y, along.x) * corner.position.y;
