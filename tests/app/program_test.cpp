@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/platform/build_info.h"
+#include "engine/platform/paths.h"
+#include "tests/support/virtual_display.h"
+
+namespace zestivo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+fs::path GameProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "zestivo"; }
+
+Words Command(Words options) {
+  options.insert(options.begin(), GameProgram());
+  return options;
+}
+
+MATCHER_P(IsOneLineWith, text, "") { return arg.find('\n') == arg.size() - 1 && arg.find(text) != arg.npos; }
+
+TEST(ProgramTest, AnswersHelpAndVersionWithoutStarting) {
+  ChildProcess help(Command({"--help"}));
+  ChildProcess version(Command({"--version"}));
+
+  EXPECT_EQ(help.Wait(), 0);
+  EXPECT_THAT(help.Output(), HasSubstr("--data-dir DIR"));
+  EXPECT_EQ(version.Wait(), 0);
+  EXPECT_THAT(version.Output(), IsOneLineWith(BuildInfo::Version()));
+  EXPECT_FALSE(exists(version.Home() / ".local"));
+}
+
+TEST(ProgramTest, RefusesWhatItCannotDoInOneLine) {
+  const std::pair<Words, std::string> cases[] = {
+      {{"--hot"}, "--hot"},
+      {{"--size"}, "--size"},
+      {{"--size", "540"}, "--size"},
+      {{"--size", "0x960"}, "--size"},
+      {{"--size", "540x960x2"}, "--size"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seed", "99999999999999999999"}, "--seed"},
+      {{"--level", "0"}, "--level"},
+      {{"--level", "one\ntwo"}, "--level"},
+      {{"--level", "2", "--game", "x"}, "--game"},
+      {{"--variant", "1"}, "--game"},
+      {{"--data-dir", ""}, "--data-dir"},
+      {{}, "display"},
+  };
+  for (const auto& [options, named] : cases) {
+    SCOPED_TRACE(testing::PrintToString(options));
+    ChildProcess game(Command(options));
+    EXPECT_THAT(game.Wait(), testing::AnyOf(1, 2));
+    EXPECT_THAT(game.Errors(), IsOneLineWith(named));
+    EXPECT_EQ(game.Output(), "");
+  }
+}
+
+TEST(ProgramTest, NamesAMissingAsset) {
+  const TemporaryFolder copy;
+  fs::copy(GameProgram(), copy / "zestivo");
+  fs::copy(Paths::Asset(""), copy / "assets", fs::copy_options::recursive);
+  fs::create_directory(copy / "config");
+  fs::remove(copy / "assets" / BuildInfo::Assets().back());
+
+  ChildProcess game({copy / "zestivo"});
+
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Errors(), IsOneLineWith(BuildInfo::Assets().back()));
+}
+
+class WindowedProgramTest : public testing::Test {
+ protected:
+  ChildProcess Start(Words options) { return ChildProcess(Command(std::move(options)), {display.Variable()}); }
+  void WaitForWindow() { display.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Zestivo"}); }
+
+  VirtualDisplay display;
+};
+
+TEST_F(WindowedProgramTest, LogsToItsDataFolderAndQuitsInGoodOrderOnASignal) {
+  for (const int number : {SIGINT, SIGTERM}) {
+    ChildProcess game = Start({"--seed", "42"});
+    WaitForWindow();
+    game.SendSignal(number);
+
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Output() + game.Errors(), "");
+    EXPECT_THAT(game.Home().Read(".local/share/zestivo/zestivo.log"), HasSubstr("seed 42"));
+  }
+}
+
+TEST_F(WindowedProgramTest, WarnsOnceAboutAnUnwritableDataFolderAndPlaysOn) {
+  const TemporaryFolder folder;
+  ChildProcess game = Start({"--data-dir", folder.Write("file", "") / "data"});
+  WaitForWindow();
+  game.SendSignal(SIGTERM);
+
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_THAT(game.Errors(), IsOneLineWith("warning: cannot write"));
+}
+
+}  // namespace
+}  // namespace zestivo
