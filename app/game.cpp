@@ -7,8 +7,18 @@
 #include "engine/platform/build_info.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
+#include "engine/ui/font.h"
 
 namespace zestivo {
+namespace {
+
+/// Later on, the engine would log these failures and play on without the picture or the text.
+void CheckInstallation() {
+  Paths::CheckAssets();
+  Font::Get();
+}
+
+}  // namespace
 
 // A folder that cannot be written may still hold progress to start from, so it is used all the same.
 Game::DataFolder::DataFolder(const std::optional<std::filesystem::path>& folder) {
@@ -26,7 +36,7 @@ Game::Game(const Options& options, const Clock& clock, Display display)
       _engine(clock, {.seed = options.seed.value_or(0)}) {
   Log::Info(fmt::format("Zestivo {} (build {}), seed {}", BuildInfo::Version(), BuildInfo::BuildNumber(),
                         options.seed.value_or(0)));
-  Paths::CheckAssets();
+  CheckInstallation();
   _startUpList = StartUpList(options);
   OpenDisplay(options, display);
 }
