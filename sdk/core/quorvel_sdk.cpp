@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "sdk/core/function_binder.h"
 #include "sdk/core/sdk_query.h"
@@ -161,6 +162,10 @@ void QuorvelSDK::LogError(std::string_view message) { zestivo::Log::Error(LogLin
 
 void QuorvelSDK::LogError(std::string_view label, std::string_view message) {
   zestivo::Log::Error(LogLine(label, message));
+}
+
+void QuorvelSDK::LogObjectAsJson(std::string_view label, const Value& object) {
+  Log(fmt::format("{} :\n {}", label, ToJson(object)));
 }
 
 }  // namespace zestivo::sdk
