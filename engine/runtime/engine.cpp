@@ -18,7 +18,6 @@
 #include "engine/platform/reachability.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/font.h"
 
 namespace zestivo {
 
@@ -39,7 +38,6 @@ Engine::Engine(const Clock& clock, const Settings& settings) : _systems(std::mak
   Random() = RandomStream(settings.seed);
   Environment::Active() = {};
   Screen::SetRenderScale(1);
-  Font::Get();  // A missing font is reported here, once, and not by every label.
 }
 
 // Components leave their systems as they are destroyed, so the scene empties while all of them still exist.

@@ -9,8 +9,8 @@ namespace {
 constexpr float kWidth = 920;
 constexpr float kTallest = Screen::kMinHeight - 260;
 constexpr float kMargin = 64;
-constexpr float kHeaderHeight = 130;
-constexpr float kRim = 9;
+constexpr float kHeaderHeight = 140;
+constexpr float kRim = 6;
 constexpr float kLip = 16;
 constexpr Vec2 kTitleSize{760, 150};
 constexpr Vec2 kButtonSize{640, 150};
@@ -28,17 +28,21 @@ Node& AddSlab(Node& widget, float radius, Color face, Color lip) {
   return AddImage(widget, "Face", raised, {.sprite = box, .tint = face}).GetNode();
 }
 
-void AddCaption(Node& face, const std::string& text, float size) {
-  AddImage(face, "Gloss", {.anchor = Anchor::kTopStrip, .position = {0, -26}, .size = {-84, 26}},
-           {.sprite = Sprite::RoundedBox(13), .tint = kWhite.WithAlpha(0.28f)});
-  AddLabel(face, "Caption", {.anchor = Anchor::kFill, .size = {-90, 0}}, text, {.size = size});
+/// A glossy slab with lettering on its face, which it returns.
+Node& AddSign(Node& widget, float radius, Color color, Color lip, const std::string& text, float textSize) {
+  Node& face = AddSlab(widget, radius, color, lip);
+  AddImage(face, "Gloss", {.anchor = Anchor::kTopStrip, .position = {0, -35}, .size = {-0.72f * radius, 56}},
+           {.sprite = Sprite::RoundedBox(28), .tint = kWhite.WithAlpha(0.22f)});
+  const Color ink = lip.Darker(0.5f);
+  AddLabel(face, "Caption", {.anchor = Anchor::kFill, .position = {0, 2}, .size = {-90, 0}}, text,
+           {.size = textSize, .outlineColor = ink, .shadow = 0.05f, .shadowColor = ink});
+  return face;
 }
 
 Button& AddPill(Node& panel, const std::string& caption, float y, bool main) {
   Button& button = AddButton(panel, caption, {.anchor = Anchor::kBottom, .position = {0, y}, .size = kButtonSize});
-  Node& face = AddSlab(button.GetNode(), (kButtonSize.y - kLip) / 2, main ? theme::kConfirm : theme::kAccent,
-                       main ? theme::kConfirmLip : theme::kAccentLip);
-  AddCaption(face, caption, 62);
+  Node& face = AddSign(button.GetNode(), (kButtonSize.y - kLip) / 2, main ? theme::kConfirm : theme::kAccent,
+                       main ? theme::kConfirmLip : theme::kAccentLip, caption, 66);
   button.PressedChanged.Connect(face, [&face](bool pressed) {
     face.SetLocalPosition({0, pressed ? -kLip / 4 : kLip / 2, 0});
   });
@@ -59,7 +63,7 @@ TextStyle MessageStyle(const std::string& message, const Rect& column) {
 DialogPanel AddDialogPanel(Node& parent, const Dialog::Settings& content) {
   const int buttonCount = static_cast<int>(content.buttons.size());
   const float header = content.title.empty() ? kMargin : kHeaderHeight;
-  const float footer = kMargin + kLip + buttonCount * kButtonPitch;
+  const float footer = kMargin + 2 * kLip + buttonCount * kButtonPitch;
   const Rect column{{0, 0}, {kWidth - 2 * kMargin, 0}};
   const TextStyle style = MessageStyle(content.message, column);
   const float textHeight =
@@ -72,7 +76,7 @@ DialogPanel AddDialogPanel(Node& parent, const Dialog::Settings& content) {
            content.message, style);
   if (!content.title.empty()) {
     Node& plate = AddWidget(panel.node, "Title", {.anchor = Anchor::kTop, .size = kTitleSize, .touchable = true});
-    AddCaption(AddSlab(plate, 48, theme::kTitle, theme::kTitleLip), content.title, 74);
+    AddSign(plate, 48, theme::kTitle, theme::kTitleLip, content.title, 76);
   }
   for (int i = 0; i < buttonCount; ++i) {
     const int below = buttonCount - 1 - i;

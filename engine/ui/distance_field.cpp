@@ -34,6 +34,22 @@ void MarkCrossings(const OutlineEdge& edge, glm::ivec2 size, std::vector<Sample>
   }
 }
 
+/// The pixels that can be reached from the field's corner without coming near the shape.
+std::vector<bool> OpenGround(const Bitmap& field) {
+  constexpr uint8_t kNearShape = 120;
+  std::vector<bool> open(field.pixels.size());
+  for (std::vector<glm::ivec2> pending{{0, 0}}; !pending.empty();) {
+    const int x = pending.back().x;
+    const int y = pending.back().y;
+    pending.pop_back();
+    if (x < 0 || y < 0 || x >= field.width || y >= field.height) continue;
+    if (open[y * field.width + x] || field.At(x, y).a >= kNearShape) continue;
+    open[y * field.width + x] = true;
+    pending.insert(pending.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+  }
+  return open;
+}
+
 }  // namespace
 
 Bitmap MakeDistanceField(std::span<const OutlineEdge> edges, glm::ivec2 size, float reach) {
@@ -52,6 +68,15 @@ Bitmap MakeDistanceField(std::span<const OutlineEdge> edges, glm::ivec2 size, fl
     }
   }
   return field;
+}
+
+void FlattenHoles(Bitmap& field, uint8_t from) {
+  constexpr int kFlattening = 8;
+  const std::vector<bool> open = OpenGround(field);
+  for (size_t i = 0; i < open.size(); ++i) {
+    uint8_t& alpha = field.pixels[i].a;
+    if (!open[i] && alpha < from) alpha = from - (from - alpha) / kFlattening;
+  }
 }
 
 }  // namespace zestivo

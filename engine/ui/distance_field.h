@@ -16,4 +16,8 @@ struct OutlineEdge {
 /// as far inside. What is inside follows the non-zero winding rule.
 Bitmap MakeDistanceField(std::span<const OutlineEdge> edges, glm::ivec2 size, float reach);
 
+/// Makes the holes that a shape encloses shallower, from the alpha `from` down. An outline thicker than that then fills
+/// them whole, where it would have left a pinhole.
+void FlattenHoles(Bitmap& field, uint8_t from);
+
 }  // namespace zestivo

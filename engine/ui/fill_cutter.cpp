@@ -16,7 +16,8 @@ Polygon Behind(const Polygon& polygon, Vec2 point, Vec2 outwards) {
     if (fromDistance <= 0) kept.push_back(from);
     if (fromDistance * toDistance >= 0) continue;
     const float t = fromDistance / (fromDistance - toDistance);
-    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)});
+    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                    Lerp(from.color.ToColor(), to.color.ToColor(), t)});
   }
   return kept;
 }

@@ -9,6 +9,8 @@ namespace zestivo {
 namespace {
 
 constexpr float kPixelsPerEm = 72;
+/// Outlines thicker than this, in ems, fill the holes of letters.
+constexpr float kHoleDepth = 0.075f;
 
 std::unique_ptr<Typeface> OpenInstalled(const std::filesystem::path& file, const std::string& package) {
   auto typeface = Typeface::Open("/usr/share/fonts/truetype" / file);
@@ -65,8 +67,9 @@ GlyphPicture Font::MakePicture(const Glyph& glyph) {
   const Vec2 corner = ink.min - kFieldReach;
   const Vec2 pixels = glm::ceil((ink.Size() + 2 * kFieldReach) * kPixelsPerEm);
   for (OutlineEdge& edge : edges) edge = {(edge.from - corner) * kPixelsPerEm, (edge.to - corner) * kPixelsPerEm};
-  return {_atlas.Add(MakeDistanceField(edges, pixels, kFieldReach * kPixelsPerEm)),
-          {corner, corner + pixels / kPixelsPerEm}};
+  Bitmap field = MakeDistanceField(edges, pixels, kFieldReach * kPixelsPerEm);
+  FlattenHoles(field, static_cast<uint8_t>(255 * (1 - kHoleDepth / kFieldReach) / 2));
+  return {_atlas.Add(std::move(field)), {corner, corner + pixels / kPixelsPerEm}};
 }
 
 }  // namespace zestivo

@@ -14,6 +14,8 @@ struct Strip {
   float to;
   float spriteFrom = 0;
   float spriteTo = 1;
+  float alphaFrom = 1;
+  float alphaTo = 1;
 };
 using Strips = std::vector<Strip>;
 
@@ -69,11 +71,24 @@ Rect FitInside(const Rect& rect, Vec2 shape) {
   return {rect.Center() - half, rect.Center() + half};
 }
 
+/// Carries the outermost pixels a little further while fading them out.
+void AddFringe(Strips& strips, float width) {
+  if (width <= 0 || strips.empty()) return;
+  const Strip first = strips.front();
+  const Strip last = strips.back();
+  strips.push_back({first.from - width, first.from, first.spriteFrom, first.spriteFrom, 0, 1});
+  strips.push_back({last.to, last.to + width, last.spriteTo, last.spriteTo, 1, 0});
+}
+
 Quad PieceOf(const Strip& column, const Strip& row, const Rect& uv) {
-  return MakeQuad({{column.from, row.from}, {column.to, row.to}},
-                  {uv.min + uv.Size() * Vec2(column.spriteFrom, row.spriteFrom),
-                   uv.min + uv.Size() * Vec2(column.spriteTo, row.spriteTo)},
-                  {});
+  const auto corner = [&](float x, float y) {
+    const Vec2 inSprite(Lerp(column.spriteFrom, column.spriteTo, x), Lerp(row.spriteFrom, row.spriteTo, y));
+    const float alpha = Lerp(column.alphaFrom, column.alphaTo, x) * Lerp(row.alphaFrom, row.alphaTo, y);
+    return DrawVertex{{std::lerp(column.from, column.to, x), std::lerp(row.from, row.to, y), 0},
+                      uv.min + uv.Size() * inSprite,
+                      kWhite.WithAlpha(alpha)};
+  };
+  return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
 }  // namespace
@@ -91,7 +106,9 @@ Image::Image(Settings settings)
 void Image::Draw(Painter& painter, const Rect& rect) const {
   if (_fillAmount <= 0 || Tint.a <= 0 || rect.Size().x <= 0 || rect.Size().y <= 0) return;
   const Rect area = KeepAspect && Picture ? FitInside(rect, Picture.Size()) : rect;
-  const Grid grid = GridOf(*this, area);
+  Grid grid = GridOf(*this, area);
+  AddFringe(grid.columns, painter.FringeWidth());
+  AddFringe(grid.rows, painter.FringeWidth());
   const TextureRegion region = painter.RegionOf(Picture, grid.scale);
   const FillCutter cutter(area, FillDirection, _fillAmount);
   for (const Strip& row : grid.rows) {

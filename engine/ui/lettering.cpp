@@ -7,6 +7,16 @@ namespace {
 
 /// Leaves some of the field's reach for smoothing the edge.
 constexpr float kMostGrowth = 0.2f;
+constexpr float kSmoothingRoom = 0.05f;
+
+/// Leaves out the part of a field's margin that a coat does not reach: drawing it would cost as much as the rest.
+GlyphPicture Trimmed(GlyphPicture picture, float growth) {
+  const float spare = std::max(Font::kFieldReach - growth - kSmoothingRoom, 0.0f);
+  const Vec2 spareUv = spare * picture.region.uv.Size() / picture.bounds.Size();
+  picture.bounds = {picture.bounds.min + spare, picture.bounds.max - spare};
+  picture.region.uv = {picture.region.uv.min + spareUv, picture.region.uv.max - spareUv};
+  return picture;
+}
 
 }  // namespace
 
@@ -17,12 +27,12 @@ void ForEachLetterQuad(const TextLayout& layout, const TextStyle& style, float o
     if (paint.a == 0) return;
     const float boldness = std::min(growth, kMostGrowth) / (2 * Font::kFieldReach);
     for (const auto& [glyph, origin] : layout.letters) {
-      const GlyphPicture& picture = Font::Get().PictureOf(*glyph);
-      if (!picture.region.texture) continue;
+      const GlyphPicture& whole = Font::Get().PictureOf(*glyph);
+      if (!whole.region.texture) continue;
+      const GlyphPicture picture = Trimmed(whole, growth);
       const Vec2 at = origin - Vec2(0, drop * layout.fontSize);
       const Rect area{at + picture.bounds.min * layout.fontSize, at + picture.bounds.max * layout.fontSize};
-      visit(picture.region.texture,
-            MakeQuad(area, picture.region.uv, {.color = paint, .outlineColor = paint, .boldness = boldness}));
+      visit(picture.region.texture, MakeQuad(area, picture.region.uv, {.color = paint, .boldness = boldness}));
     }
   };
 

@@ -21,14 +21,20 @@ TextureRegion Painter::RegionOf(const Sprite& sprite, Vec2 scale) const {
 
 void Painter::Picture(const TexturePtr& texture, std::span<const DrawVertex> corners, Color tint) {
   const Brush brush{.texture = texture, .clip = _frame.clip};
-  const Rgba8 color = tint.WithAlpha(tint.a * _frame.opacity);
-  if (color.a == 0) return;
+  tint.a *= _frame.opacity;
+  if (tint.a <= 0) return;
   const auto corner = [&](size_t i) {
-    return DrawVertex{Vec3(_frame.ToScreen(corners[i].position), 0), corners[i].uv, color};
+    return DrawVertex{Vec3(_frame.ToScreen(corners[i].position), 0), corners[i].uv, corners[i].color.ToColor() * tint};
   };
   if (corners.size() == 4) return _list.AddQuad(brush, {corner(0), corner(1), corner(2), corner(3)});
   for (size_t i = 2; i < corners.size(); ++i)
     _list.AddTriangles(brush, std::array{corner(0), corner(i - 1), corner(i)});
+}
+
+float Painter::FringeWidth() const {
+  constexpr float kSlightestTilt = 1e-3f;
+  const Vec2 axis = _frame.xAxis;
+  return std::abs(axis.x * axis.y) < kSlightestTilt ? 0 : 1 / (glm::length(axis) * Screen::PixelsPerUnit());
 }
 
 }  // namespace zestivo

@@ -23,8 +23,11 @@ class Painter {
 
   /// The sprite's pixels, fine enough to show each of its own units at `scale` local units.
   TextureRegion RegionOf(const Sprite& sprite, Vec2 scale) const;
-  /// A convex polygon. Only the corners' positions and texture coordinates are read.
+  /// A convex polygon. The tint multiplies the corners' colours.
   void Picture(const TexturePtr& texture, std::span<const DrawVertex> corners, Color tint);
+
+  /// How wide, in local units, the fringe must be that smooths a picture's edges: a pixel, or 0 in an upright frame.
+  float FringeWidth() const;
 
  private:
   DrawList& _list;
