@@ -27,4 +27,7 @@ PointerHit HitTest(Vec2 point);
 /// The node whose handlers get the touches that land on `hit`, or null.
 Node* FindPointerReceiver(Node& hit);
 
+/// The node's own enabled components that are a `PointerHandler`.
+std::vector<Ref<Component>> LivePointerHandlers(const Node& node);
+
 }  // namespace zestivo

@@ -23,6 +23,9 @@ class PointerRouter : public Current<PointerRouter> {
   static void CancelAll();
   static void PressKey(Key key);
 
+  /// The latest event of that finger, for as long as `Touches` lists it; otherwise null.
+  static const PointerEvent* LastEventOf(int id);
+
   /// The engine calls this once a frame.
   void Deliver();
 
@@ -58,11 +61,13 @@ class PointerRouter : public Current<PointerRouter> {
   void Apply(const Report& report);
   void PutDown(int id, Vec2 position);
   void Lift(int id, bool mayClick);
+  void ForgetLifted();
   Finger* FindFinger(int id);
 
   std::vector<Report> _reports;
   std::vector<Key> _keys;
   std::vector<Finger> _fingers;
+  std::vector<PointerEvent> _lifted;
 };
 
 }  // namespace zestivo

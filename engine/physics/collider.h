@@ -49,8 +49,9 @@ class Collider : public Component {
   /// Sets a field that the shape depends on.
   template <class T>
   void Change(T& field, const T& value) {
-    if (std::exchange(field, value) != value) ++_revision;
+    if (std::exchange(field, value) != value) MarkChanged();
   }
+  void MarkChanged() { ++_revision; }
 
  private:
   friend class physics::Fixture;

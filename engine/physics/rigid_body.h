@@ -53,6 +53,8 @@ class RigidBody final : public Component {
     int solverIterations = 6;
     int solverVelocityIterations = 1;
     float maxAngularSpeed = 14;  ///< Radians a second.
+
+    bool operator==(const Settings&) const = default;
   };
 
   explicit RigidBody(const Settings& settings);
@@ -72,6 +74,8 @@ class RigidBody final : public Component {
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
+  /// The mass of `Options`, kept within what can be simulated.
+  float Mass() const;
   bool IsKinematic() const { return Options.kinematic; }
   bool IsSleeping() const;
   void WakeUp();
@@ -80,6 +84,8 @@ class RigidBody final : public Component {
   Settings Options;
 
  private:
+  bool Accepts(Vec3 motion) const;
+
   void OnEnable() override;
   void OnDisable() override;
 
