@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/pointer_router.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/http.h"
 #include "engine/platform/paths.h"
@@ -29,6 +31,9 @@ struct Engine::Systems {
   Reachability reachability;
   Haptics haptics;
   Http http;
+  Physics physics;
+  Touches touches;
+  PointerRouter pointers;
   Scene scene;
   TweenRunner tweens;
   EffectRunner effects;
@@ -59,11 +64,14 @@ void Engine::RunFrame() {
   systems.time.BeginFrame(Scene::IsSuspended());
   scene.StartNewComponents();
   systems.http.DeliverResponses();
+  systems.pointers.Deliver();
 
   systems.time.RunFixedSteps([&] {
     scene.FixedUpdate();
+    systems.physics.Step();
     scene.Routines().ResumeAfterPhysicsStep();
   });
+  systems.physics.Interpolate();
 
   scene.Update();
   scene.Routines().ResumeAfterUpdate();
@@ -78,6 +86,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::SetFocused(bool focused) {
+  if (!focused) PointerRouter::CancelAll();
   if (std::exchange(_focused, focused) != focused) _systems->scene.NotifyFocus(focused);
 }
 
