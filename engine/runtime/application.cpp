@@ -54,7 +54,6 @@ void Application::Handle(const WindowEvent& event) {
     case FocusGained:
       return _engine.SetFocused(true);
     case FocusLost:
-      PointerRouter::CancelAll();
       return _engine.SetFocused(false);
     case Minimised:
       return SetMinimised(true);

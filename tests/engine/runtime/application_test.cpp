@@ -77,21 +77,21 @@ class ApplicationTest : public EngineTest {
   }
 
   // Twice as wide as 9:16, so a quarter on each side is letterbox.
-  Window window{{.size = glm::ivec2(270, 240), .offscreen = true}};
+  Window window{{.size = glm::ivec2(288, 256), .offscreen = true}};
   Renderer renderer{window};
 };
 
 TEST_F(ApplicationTest, TheLeftButtonIsFingerZeroOnTheLogicalScreen) {
   const SDL_Event escape{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}};
 
-  EXPECT_THAT(Play({{Button(SDL_MOUSEBUTTONDOWN, 135, 60)},
+  EXPECT_THAT(Play({{Button(SDL_MOUSEBUTTONDOWN, 144, 64)},
                     {Button(SDL_MOUSEBUTTONUP, 0, 0, SDL_BUTTON_RIGHT), escape},
-                    {Button(SDL_MOUSEBUTTONUP, 135, 60)}}),
+                    {Button(SDL_MOUSEBUTTONUP, 144, 64)}}),
               ElementsAre("down 0 at 540,1440", "escape", "up 0"));
 }
 
 TEST_F(ApplicationTest, TouchesTakeTheLowestFreeNumberAndTheirMouseEchoIsIgnored) {
-  const SDL_Event echo = Button(SDL_MOUSEBUTTONDOWN, 135, 120, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+  const SDL_Event echo = Button(SDL_MOUSEBUTTONDOWN, 144, 128, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
 
   EXPECT_THAT(Play({{echo, Finger(SDL_FINGERDOWN, 77, 0.5f), Finger(SDL_FINGERDOWN, -1, 0.625f)},
                     {Finger(SDL_FINGERUP, 77, 0.5f)},
@@ -100,7 +100,7 @@ TEST_F(ApplicationTest, TouchesTakeTheLowestFreeNumberAndTheirMouseEchoIsIgnored
 }
 
 TEST_F(ApplicationTest, LosingFocusLiftsTheFingersAndNoFrameRunsWhileMinimised) {
-  EXPECT_THAT(Play({{Button(SDL_MOUSEBUTTONDOWN, 135, 120)},
+  EXPECT_THAT(Play({{Button(SDL_MOUSEBUTTONDOWN, 144, 128)},
                     {Desktop(SDL_WINDOWEVENT_FOCUS_LOST)},
                     {Desktop(SDL_WINDOWEVENT_MINIMIZED)},
                     {Desktop(SDL_WINDOWEVENT_FOCUS_GAINED)}}),
