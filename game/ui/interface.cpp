@@ -1,0 +1,37 @@
+#include "game/ui/interface.h"
+
+#include "engine/ui/canvas.h"
+#include "game/framework/interface/ui_manager.h"
+#include "game/framework/stacking.h"
+#include "game/ui/screens/no_connection_popup_ui.h"
+#include "game/ui/screens/views/views.h"
+
+namespace zestivo {
+
+Interface BuildInterface(Node& parent) {
+  Node& root = AddCanvas(parent, "Interface", kHudOrder);
+  AddGamePanel(root);
+  AddDescriptionOverlay(root);
+  AddTutorialHandOverlay(root);
+
+  Node& popups = AddCanvas(root, "Popups", kPopupOrder);
+  AddLevelEndPopup(popups);
+  AddSecondChancePopup(popups);
+
+  AddTransitions(AddCanvas(root, "Transitions", kTransitionOrder));
+
+  Node& notices = AddCanvas(root, "Notices", kNoticeOrder);
+  AddRateUsOverlay(notices);
+  NoConnectionPopupUI& noConnection = AddNoConnectionPopup(notices);
+  const FeedbackLine feedback = AddFeedbackLine(notices);
+
+  AddLoadingScreen(parent);
+
+  UIManager& manager = root.Add<UIManager>({.canvas = root.Get<Canvas>(),
+                                            .feedbackText = feedback.text,
+                                            .feedbackAnimator = feedback.animator,
+                                            .defaultTransitions = {TransitionParticleTypes::HeavenParticles}});
+  return {manager, noConnection};
+}
+
+}  // namespace zestivo
