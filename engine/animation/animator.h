@@ -53,6 +53,7 @@ class Animator final : public Component {
 
   bool HasState(std::string_view name) const { return FindState(name) != nullptr; }
   bool IsInState(std::string_view name) const { return CurrentState() == name; }
+  bool IsFading() const { return _fadeTime < _fadeLength; }
   /// Empty while there are no states.
   const std::string& CurrentState() const { return Playing()._name; }
   /// The seconds of the current state's clip, at the state's own fixed speed.

@@ -28,10 +28,11 @@ Sprite FaceSprite(Vec2 size, float radius, Color color) {
   using fmt::arg;
   const float glossX = radius * 0.36f;
   const float glossHeight = size.y * 0.42f;
-  return Sprite::FromSvg(fmt::format(
-      fmt::runtime(kFaceSvg), arg("w", size.x), arg("h", size.y), arg("r", std::min(radius, size.y / 2)),
-      arg("top", SvgColor(color.Lighter(0.16f))), arg("bottom", SvgColor(color)), arg("glossX", glossX),
-      arg("glossW", size.x - 2 * glossX), arg("glossH", glossHeight), arg("glossR", std::min(radius * 0.7f, glossHeight / 2))));
+  return Sprite::FromSvg(fmt::format(fmt::runtime(kFaceSvg), arg("w", size.x), arg("h", size.y),
+                                     arg("r", std::min(radius, size.y / 2)), arg("top", SvgColor(color.Lighter(0.16f))),
+                                     arg("bottom", SvgColor(color)), arg("glossX", glossX),
+                                     arg("glossW", size.x - 2 * glossX), arg("glossH", glossHeight),
+                                     arg("glossR", std::min(radius * 0.7f, glossHeight / 2))));
 }
 
 /// The body loses `depth` of its height under the finger, and springs back when it is let go.

@@ -56,7 +56,8 @@ void ConfettiShower::Draw(Painter& painter, const Rect& rect) const {
     if (age < 0 || age > piece.lifetime) continue;
 
     const float flip = std::abs(std::cos(age * piece.flipRate));
-    const Vec2 half = piece.halfSize * Vec2(1, Lerp(0.15f, 1.0f, flip)) * Clamp01((piece.lifetime - age) / kShrinkSeconds);
+    const Vec2 half =
+        piece.halfSize * Vec2(1, Lerp(0.15f, 1.0f, flip)) * Clamp01((piece.lifetime - age) / kShrinkSeconds);
     const Vec2 centre = PlaceOf(piece, age, rect);
     const Vec2 along{std::cos(age * piece.turnRate), std::sin(age * piece.turnRate)};
     const TextureRegion& region = piece.star ? star : paper;

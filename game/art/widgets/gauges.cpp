@@ -32,7 +32,8 @@ CounterPill AddCounterPill(Node& parent, std::string name, Placement placement, 
   placement = Sized(placement, {250, 90});
   const float height = placement.size.y;
   Node& pill = AddPlate(parent, std::move(name), placement, height / 2, kOutline.WithAlpha(0.68f)).GetNode();
-  Label& amount = AddTitle(pill, "Amount", {Anchor::kFill, {height * 0.3f, 1}, {-height * 1.1f, 0}}, "0", height * 0.68f);
+  Label& amount =
+      AddTitle(pill, "Amount", {Anchor::kFill, {height * 0.3f, 1}, {-height * 1.1f, 0}}, "0", height * 0.68f);
   Image& picture = AddIcon(pill, icon, {Anchor::kLeft, {height * 0.2f, 0}, Vec2(height * 1.3f)});
   return {pill, picture.GetNode(), amount};
 }
@@ -42,7 +43,8 @@ Image& AddProgressBar(Node& parent, std::string name, Placement placement, float
   const float radius = placement.size.y / 2;
   Node& bar = AddPlate(parent, std::move(name), placement, radius, kOutline).GetNode();
   AddPlate(bar, "Track", Inset(kRim), radius - kRim, kSlate);
-  return AddImage(bar, "Fill", Inset(kRim), {.sprite = BarSprite(placement.size - 2 * kRim, color), .fillAmount = fill});
+  return AddImage(bar, "Fill", Inset(kRim),
+                  {.sprite = BarSprite(placement.size - 2 * kRim, color), .fillAmount = fill});
 }
 
 Toggle AddToggle(Node& parent, std::string name, Placement placement) {
@@ -55,7 +57,8 @@ Toggle AddToggle(Node& parent, std::string name, Placement placement) {
 
   const float travel = placement.size.x / 2 - radius;
   const float knobRadius = radius + kRim;
-  Node& knob = AddPlate(toggle, "Knob", {.position = {-travel, 0}, .size = Vec2(2 * knobRadius)}, knobRadius, kOutline).GetNode();
+  Node& knob = AddPlate(toggle, "Knob", {.position = {-travel, 0}, .size = Vec2(2 * knobRadius)}, knobRadius, kOutline)
+                   .GetNode();
   AddPlate(knob, "Lip", Inset(kRim), radius, kSteel);
   AddPlate(knob, "Top", {.position = {0, 5}, .size = {2 * radius - 4, 2 * radius - 10}}, radius, kWhite);
 

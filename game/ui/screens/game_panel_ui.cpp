@@ -19,8 +19,10 @@ void GamePanelUI::ForEachGameEvent(Visit visit) {
   visit(LevelManager::Scored, &GamePanelUI::OnLevelSessionScored);
   visit(LevelManager::NonMiniGameRelatedScoreUpdated, &GamePanelUI::OnNonMiniGameRelatedScoreUpdated);
   visit(LevelManager::LevelSessionStarted, &GamePanelUI::OnLevelSessionStarted);
-  visit(MiniGameSystemManager::MiniGameStartedWithHideRestartOption, &GamePanelUI::OnMiniGameStartedWithHideRestartOption);
-  visit(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption, &GamePanelUI::OnMiniGameFinishedWithHideRestartOption);
+  visit(MiniGameSystemManager::MiniGameStartedWithHideRestartOption,
+        &GamePanelUI::OnMiniGameStartedWithHideRestartOption);
+  visit(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption,
+        &GamePanelUI::OnMiniGameFinishedWithHideRestartOption);
   visit(RewardedKeysManager::RewardedGameOpened, &GamePanelUI::OnRewardedGameOpened);
   visit(LevelEndPopupUI::OnLevelEndPopUpOpen, &GamePanelUI::HideMenuOnLevelComplete);
   visit(LevelEndPopupUI::OnLevelEndPopUpClose, &GamePanelUI::ShowMenuOnLevelCompleteClosed);

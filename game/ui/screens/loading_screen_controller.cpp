@@ -18,12 +18,14 @@ constexpr float kFadeSeconds = 0.18f;
 }  // namespace
 
 void LoadingScreenController::OnCreate() {
-  QuorvelSDK::DoIfOrWhenOccured(sdk::events::kTrackingAuthorizationResulted, {this, &LoadingScreenController::OnATTResulted});
+  QuorvelSDK::DoIfOrWhenOccured(sdk::events::kTrackingAuthorizationResulted,
+                                {this, &LoadingScreenController::OnATTResulted});
   StartRoutine(FakeFill());
 }
 
 void LoadingScreenController::OnATTResulted() {
-  QuorvelSDK::DoIfOrWhenOccured(sdk::events::kRemoteConfigCompleted, {this, &LoadingScreenController::OnRCFetchingComplete});
+  QuorvelSDK::DoIfOrWhenOccured(sdk::events::kRemoteConfigCompleted,
+                                {this, &LoadingScreenController::OnRCFetchingComplete});
 }
 
 // Both listeners end with the screen, and hearing either event twice changes nothing.

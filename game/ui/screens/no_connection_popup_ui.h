@@ -9,7 +9,8 @@ namespace zestivo {
 class NoConnectionPopupUI final : public PopupUI {
  public:
   /// `popupParent` is the visible body, which is scaled in and out.
-  explicit NoConnectionPopupUI(Ref<Node> popupParent) : PopupUI(PopupTypes::NoConnectionPopup), _popupParent(popupParent) {}
+  explicit NoConnectionPopupUI(Ref<Node> popupParent)
+      : PopupUI(PopupTypes::NoConnectionPopup), _popupParent(popupParent) {}
 
  private:
   void OnInitialize() override;

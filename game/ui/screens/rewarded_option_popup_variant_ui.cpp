@@ -11,9 +11,8 @@ namespace {
 
 void ReportRetry() {
   const LevelManager::SessionData& session = LevelManager::Session();
-  sdk::QuorvelSDK::SendAnalyticEvent(
-      "UI_Button_SecondChance",
-      Table{{"LevelIndex", session.CurrentLevelIndex + 1}, {"LevelTag", NameOf(session.CurrentLevelID)}});
+  sdk::QuorvelSDK::SendAnalyticEvent("UI_Button_SecondChance", Table{{"LevelIndex", session.CurrentLevelIndex + 1},
+                                                                     {"LevelTag", NameOf(session.CurrentLevelID)}});
 }
 
 }  // namespace

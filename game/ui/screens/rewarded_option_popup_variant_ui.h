@@ -7,7 +7,8 @@ namespace zestivo {
 
 class AnimEventTriggerDetector;
 
-/// One showing of the second chance: two buttons and a countdown. It sits on its template's root, which fills the popup.
+/// One showing of the second chance: two buttons and a countdown. It sits on its template's root, which fills the
+/// popup.
 class RewardedOptionPopupVariantUI final : public Component {
  public:
   struct Settings {

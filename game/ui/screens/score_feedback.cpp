@@ -1,7 +1,7 @@
 #include "game/ui/screens/score_feedback.h"
 
-#include "game/framework/utilities/anim_event_trigger_detector.h"
 #include "game/framework/haptics/vibration_manager.h"
+#include "game/framework/utilities/anim_event_trigger_detector.h"
 #include "game/framework/utilities/extensions.h"
 
 namespace zestivo {

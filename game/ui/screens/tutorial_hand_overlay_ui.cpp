@@ -15,8 +15,9 @@ void TutorialHandOverlayUI::DoHandMovement(const HandMovementData& data) {
   _view.hand->GetNode().SetActive(true);
   _view.handAnimator->SetTrigger(kActionTriggers.at(static_cast<size_t>(data.handActionType)));
 
-  const Stroke stroke{ToOverlay(*data.renderingCam, data.startWorldPos), ToOverlay(*data.renderingCam, data.endWorldPos),
-                      data.time, data.handActionType == HandActionTypes::Drag};
+  const Stroke stroke{ToOverlay(*data.renderingCam, data.startWorldPos),
+                      ToOverlay(*data.renderingCam, data.endWorldPos), data.time,
+                      data.handActionType == HandActionTypes::Drag};
   _view.hand->SetPosition(stroke.from);
   switch (data.loopType) {
     case LoopTypes::None:

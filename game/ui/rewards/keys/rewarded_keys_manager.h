@@ -17,6 +17,7 @@ class RewardedKeysManager final : public Component {
   static inline Signal<> BubblePopped;
   /// The first thing that happens when the chest room opens.
   static inline Signal<> RewardedGameOpening;
+  static inline Signal<> RewardedGameOpened;
   /// Carries the chest room, once the mini-game's camera and canvas are off.
   static inline Signal<const ILightAndShadowSettingsOverridable&> ChestMiniGameOpening;
   static inline Signal<> RewardedGameClosed;

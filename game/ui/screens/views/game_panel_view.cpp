@@ -16,14 +16,15 @@ constexpr Vec2 kSideButtonSize{80, 85};
 Node& AddMenu(Node& panel) {
   Node& menu = AddWidget(panel, "Menu", art::Inset(0));
   AddUnscaledAnimator(menu).AddState("DropIn", Clip(0.35f)
-      .Position(menu, {{0, {0, 120, 0}}, {0.35f, kZero, Ease::OutBack}})
-      .Float(art::OpacityOf(menu.Add<Fader>()), {{0, 0}, {0.15f, 1}}));
+                                                   .Position(menu, {{0, {0, 120, 0}}, {0.35f, kZero, Ease::OutBack}})
+                                                   .Float(art::OpacityOf(menu.Add<Fader>()), {{0, 0}, {0.15f, 1}}));
   return menu;
 }
 
 Button& AddSideButton(Node& menu, std::string name, int row, std::string_view icon) {
   const Vec2 position{kSideColumn, -212 - 108 * row};
-  return art::AddIconButton(menu, std::move(name), {Anchor::kTopLeft, position, kSideButtonSize}, icon, art::kBlueButton);
+  return art::AddIconButton(menu, std::move(name), {Anchor::kTopLeft, position, kSideButtonSize}, icon,
+                            art::kBlueButton);
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ Clip Press(const Hand& hand, float seconds, float touch) {
 
 Clip Tap(const Hand& hand) {
   return Press(hand, 0.95f, 0.3f)
-      .Position(hand.glove, {{0.1f, kLifted}, {0.3f, kZero, Ease::InQuad}, {0.5f, kZero}, {0.85f, kLifted, Ease::InOutSine}})
-      .Scale(hand.glove, Curve{{0.1f, 1.08f}, {0.3f, 0.88f, Ease::InQuad}, {0.5f, 0.9f}, {0.85f, 1.08f, Ease::InOutSine}})
+      .Position(hand.glove,
+                {{0.1f, kLifted}, {0.3f, kZero, Ease::InQuad}, {0.5f, kZero}, {0.85f, kLifted, Ease::InOutSine}})
+      .Scale(hand.glove,
+             Curve{{0.1f, 1.08f}, {0.3f, 0.88f, Ease::InQuad}, {0.5f, 0.9f}, {0.85f, 1.08f, Ease::InOutSine}})
       .Float(art::OpacityOf(hand.gloveFader), 1)
       .Looping();
 }
@@ -66,23 +68,29 @@ void AddTutorialHandOverlay(Node& parent) {
   Node& hand = AddWidget(overlay, "Hand", {.anchor = Anchor::kBottomLeft, .active = false});
   Image& ripple = art::AddIcon(hand, "ring", {.size = Vec2(220), .scale = 0});
   Image& glove = art::AddIcon(hand, "hand", {.size = {208, 260}, .pivot = kFingertip, .rotation = 24});
-  Animator& animator = Animate(hand, {glove.GetNode(), ripple.GetNode(), glove.GetNode().Add<Fader>(), ripple.GetNode().Add<Fader>()});
+  Animator& animator =
+      Animate(hand, {glove.GetNode(), ripple.GetNode(), glove.GetNode().Add<Fader>(), ripple.GetNode().Add<Fader>()});
   overlay.Add<TutorialHandOverlayUI>({hand.Get<Widget>(), animator, {ripple, glove}});
 }
 
 void AddDescriptionOverlay(Node& parent) {
   Node& overlay = AddScreen(parent, "DescriptionOverlay");
-  Label& text = art::AddTitle(overlay, "Description", {.anchor = Anchor::kTop, .position = {0, -296}, .size = {820, 0}, .active = false}, "", 72);
+  Label& text =
+      art::AddTitle(overlay, "Description",
+                    {.anchor = Anchor::kTop, .position = {0, -296}, .size = {820, 0}, .active = false}, "", 72);
   Node& line = text.GetNode();
   Animator& animator = overlay.Add<Animator>();
   auto& description = overlay.Add<MiniGameDescriptionOverlayUI>({text, animator, {text}});
 
   animator.AddState("Hidden");
-  animator.AddState("Shown", Clip(kDescriptionSeconds)
-      .Active(line, {{0, true}})
-      .Scale(line, art::PopAt(0.25f, 0.4f))
-      .Float(art::OpacityOf(line.Add<Fader>()), {{kDescriptionSeconds - 0.4f, 1}, {kDescriptionSeconds, 0}})
-      .Call(kDescriptionSeconds, [&description] { description.OnDescriptionFadedAway(); })).Then("Hidden");
+  animator
+      .AddState("Shown", Clip(kDescriptionSeconds)
+                             .Active(line, {{0, true}})
+                             .Scale(line, art::PopAt(0.25f, 0.4f))
+                             .Float(art::OpacityOf(line.Add<Fader>()),
+                                    {{kDescriptionSeconds - 0.4f, 1}, {kDescriptionSeconds, 0}})
+                             .Call(kDescriptionSeconds, [&description] { description.OnDescriptionFadedAway(); }))
+      .Then("Hidden");
   animator.AnyState().OnTrigger("Show", "Shown");
 }
 

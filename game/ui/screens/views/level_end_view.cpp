@@ -25,9 +25,12 @@ void AddStars(Node& look, Clip& opening) {
     ring.GetNode().SetLocalScale(0);
     Node& star = art::AddIcon(look, "star", place).GetNode();
     const float start = landing - 0.16f;
-    opening.Scale(star, Curve{{start, 0}, {start, 2.2f}, {landing, 0.85f, Ease::InQuad}, {landing + 0.2f, 1, Ease::OutBack}})
+    opening
+        .Scale(star,
+               Curve{{start, 0}, {start, 2.2f}, {landing, 0.85f, Ease::InQuad}, {landing + 0.2f, 1, Ease::OutBack}})
         .Euler(star, {{start, {0, 0, place.rotation + 70}}, {landing, {0, 0, place.rotation}}})
-        .Scale(ring.GetNode(), Curve{{landing, 0}, {landing, 0.7f}, {landing + 0.28f, 1.8f, Ease::OutQuad}, {landing + 0.28f, 0}})
+        .Scale(ring.GetNode(),
+               Curve{{landing, 0}, {landing, 0.7f}, {landing + 0.28f, 1.8f, Ease::OutQuad}, {landing + 0.28f, 0}})
         .Float(art::OpacityOf(ring.GetNode().Add<Fader>()), {{landing, 1}, {landing + 0.28f, 0}});
     landing += 0.18f;
   }
@@ -41,7 +44,8 @@ Node& AddMascot(Node& look, std::string_view icon, art::IdleMotion::Settings mot
 
 void AddVerdict(Node& look, Clip& opening, std::string text, Color color) {
   Node& verdict = art::AddTitle(look, "Verdict", {.position = kVerdictPlace}, std::move(text), 160, color).GetNode();
-  opening.Scale(verdict, art::PopAt(0.3f, 0.35f)).Euler(verdict, {{0.3f, {0, 0, -14}}, {1, {0, 0, 3}, Ease::OutElastic}});
+  opening.Scale(verdict, art::PopAt(0.3f, 0.35f))
+      .Euler(verdict, {{0.3f, {0, 0, -14}}, {1, {0, 0, 3}, Ease::OutElastic}});
 }
 
 void DressWin(Node& look, Clip& opening) {
@@ -49,8 +53,14 @@ void DressWin(Node& look, Clip& opening) {
   art::AddTwinkles(look, {.position = kMascotPlace, .size = {940, 760}}, 9, art::kSeed);
   Node& mascot = AddMascot(look, "mascot", {.period = 0.7f, .bob = 16, .sway = 5});
   opening.Scale(rays, Curve{{0.1f, 0}, {0.55f, 1, Ease::OutCubic}})
-      .Position(mascot, {{0.1f, kMascotPlace + kDown * 260.0f}, {0.36f, kMascotPlace + kUp * 80.0f, Ease::OutQuad}, {0.56f, kMascotPlace, Ease::InQuad}})
-      .Scale(mascot, {{0.1f, kZero}, {0.32f, {0.9f, 1.12f, 1}, Ease::OutQuad}, {0.54f, kOne}, {0.62f, {1.14f, 0.86f, 1}}, {0.85f, kOne, Ease::OutBack}});
+      .Position(mascot, {{0.1f, kMascotPlace + kDown * 260.0f},
+                         {0.36f, kMascotPlace + kUp * 80.0f, Ease::OutQuad},
+                         {0.56f, kMascotPlace, Ease::InQuad}})
+      .Scale(mascot, {{0.1f, kZero},
+                      {0.32f, {0.9f, 1.12f, 1}, Ease::OutQuad},
+                      {0.54f, kOne},
+                      {0.62f, {1.14f, 0.86f, 1}},
+                      {0.85f, kOne, Ease::OutBack}});
   AddVerdict(look, opening, "Complete!", art::kYellow.Lighter(0.15f));
 }
 

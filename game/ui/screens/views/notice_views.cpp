@@ -11,7 +11,8 @@ constexpr int kRateUsShowings = 3;
 void AddRatingStars(Node& card, Clip& opening) {
   for (int i = 0; i < 5; ++i) {
     const float across = i - 2.0f;
-    const Placement place{.position = {136 * across, -20 - 7 * across * across}, .size = Vec2(136), .rotation = -7 * across};
+    const Placement place{
+        .position = {136 * across, -20 - 7 * across * across}, .size = Vec2(136), .rotation = -7 * across};
     art::AddIcon(card, "star_empty", place);
     opening.Scale(art::AddIcon(card, "star", place).GetNode(), art::PopAt(0.35f + 0.1f * i));
   }
@@ -33,7 +34,9 @@ void AddRateUsOverlay(Node& parent) {
   const art::PopupFrame frame = art::AddPopupFrame(overlay, {"Having Fun?", {820, 1040}, art::RibbonColor::Purple});
   Node& card = *frame.card;
   art::AddSunburst(card, {.position = {0, 220}, .size = Vec2(560)}, art::kSand).SetSiblingIndex(0);
-  art::AddIcon(card, "mascot", {.position = {0, 240}, .size = Vec2(360)}).GetNode().Add<art::IdleMotion>({.period = 1.2f, .bob = 7, .sway = 4});
+  art::AddIcon(card, "mascot", {.position = {0, 240}, .size = Vec2(360)})
+      .GetNode()
+      .Add<art::IdleMotion>({.period = 1.2f, .bob = 7, .sway = 4});
   Clip opening = art::SpringIn(frame, 1.1f);
   AddRatingStars(card, opening);
   art::AddBodyText(card, "Message", {.position = {0, -178}, .size = {660, 0}}, "Tell us what you think\nof Zestivo!");
@@ -49,8 +52,11 @@ void AddRateUsOverlay(Node& parent) {
 NoConnectionPopupUI& AddNoConnectionPopup(Node& parent) {
   Node& popup = AddScreen(parent, "NoConnectionPopup");
   Node& card = *art::AddPopupFrame(popup, {"No Connection", {820, 820}, art::RibbonColor::Blue}).card;
-  art::AddIcon(card, "no_wifi", {.position = {0, 120}, .size = Vec2(380)}).GetNode().Add<art::IdleMotion>({.pulse = 0.03f, .sway = 3});
-  art::AddBodyText(card, "Message", {.position = {0, -142}, .size = {680, 0}}, "Check your internet\nconnection to keep playing.");
+  art::AddIcon(card, "no_wifi", {.position = {0, 120}, .size = Vec2(380)})
+      .GetNode()
+      .Add<art::IdleMotion>({.pulse = 0.03f, .sway = 3});
+  art::AddBodyText(card, "Message", {.position = {0, -142}, .size = {680, 0}},
+                   "Check your internet\nconnection to keep playing.");
   AddWaitingDots(card, -280);
   return popup.Add<NoConnectionPopupUI>(card);
 }
@@ -64,11 +70,13 @@ FeedbackLine AddFeedbackLine(Node& parent) {
 
   Animator& animator = AddUnscaledAnimator(line);
   animator.AddState("Hidden");
-  animator.AddState("Shown", Clip(kSeconds)
-      .Active(plate, {{0, true}})
-      .Scale(plate, art::PopAt(0, 0.25f))
-      .Position(plate, {{1.6f, kZero}, {kSeconds, {0, 70, 0}, Ease::InQuad}})
-      .Float(art::OpacityOf(plate.Add<Fader>()), {{1.7f, 1}, {kSeconds, 0}})).Then("Hidden");
+  animator
+      .AddState("Shown", Clip(kSeconds)
+                             .Active(plate, {{0, true}})
+                             .Scale(plate, art::PopAt(0, 0.25f))
+                             .Position(plate, {{1.6f, kZero}, {kSeconds, {0, 70, 0}, Ease::InQuad}})
+                             .Float(art::OpacityOf(plate.Add<Fader>()), {{1.7f, 1}, {kSeconds, 0}}))
+      .Then("Hidden");
   animator.AnyState().OnTrigger("Show", "Shown");
   return {text, animator};
 }

@@ -29,14 +29,22 @@ Clip Loss(Node& text) {
 /// The coin swells as the flying ones land, and the number as it changes.
 Clip Swell(const art::CounterPill& pill) {
   return Clip(kLanded + 0.3f)
-      .Scale(*pill.icon, Curve{{0, 1.15f}, {0.15f, 1}, {0.55f, 1}, {0.62f, 1.22f}, {0.7f, 1.05f}, {kLanded, 1.3f}, {kLanded + 0.3f, 1, Ease::OutBack}})
-      .Scale(pill.amount->GetNode(), Curve{{kLanded - 0.04f, 1}, {kLanded + 0.04f, 1.35f}, {kLanded + 0.3f, 1, Ease::OutBack}});
+      .Scale(*pill.icon, Curve{{0, 1.15f},
+                               {0.15f, 1},
+                               {0.55f, 1},
+                               {0.62f, 1.22f},
+                               {0.7f, 1.05f},
+                               {kLanded, 1.3f},
+                               {kLanded + 0.3f, 1, Ease::OutBack}})
+      .Scale(pill.amount->GetNode(),
+             Curve{{kLanded - 0.04f, 1}, {kLanded + 0.04f, 1.35f}, {kLanded + 0.3f, 1, Ease::OutBack}});
 }
 
 }  // namespace
 
 ScoreCounter& AddScoreCounter(Node& panel) {
-  Node& counter = AddWidget(AddCanvas(panel, "Money", kMoneyCounterOrder), "Counter", {Anchor::kTopRight, {-160, kHudRow}});
+  Node& counter =
+      AddWidget(AddCanvas(panel, "Money", kMoneyCounterOrder), "Counter", {Anchor::kTopRight, {-160, kHudRow}});
   const art::CounterPill pill = art::AddCounterPill(counter, "Pill", {});
   Label& gained = AddChangeText(counter, "GainedText", art::kCoin.Lighter(0.25f));
   Label& lost = AddChangeText(counter, "LostText", art::kBlush);

@@ -45,9 +45,10 @@ Animator& AddFlinch(Node& counter) {
   Node& flush = art::AddPlate(counter, "Flinch", {.size = {274, 114}}, 57, art::kRed).GetNode();
   flush.SetSiblingIndex(0);
   const Vec3 rest = counter.LocalPosition();
-  return PlayOnTrigger(flush, "Play", Clip(0.5f)
-      .Float(art::OpacityOf(flush.Add<Fader>({.opacity = 0})), {{0, 1}, {0.5f, 0, Ease::InQuad}})
-      .Position(counter, {{0, rest}, {0.5f, rest + kRight * 26.0f, Ease::Punch}}));
+  return PlayOnTrigger(flush, "Play",
+                       Clip(0.5f)
+                           .Float(art::OpacityOf(flush.Add<Fader>({.opacity = 0})), {{0, 1}, {0.5f, 0, Ease::InQuad}})
+                           .Position(counter, {{0, rest}, {0.5f, rest + kRight * 26.0f, Ease::Punch}}));
 }
 
 struct Word {
@@ -66,20 +67,23 @@ ScoreFeedback::LargeView Finish(const Word& word, const char* trigger, Clip clip
   clip.Scale(word.body, art::PopAt(0).Add({1, 1.05f}).Add({kWordSeconds, 0, Ease::InBack}))
       .Event(kWordMayBeReplaced, "OverlapReset")
       .Event(kWordSeconds, "FeedBackAnimEnd");
-  return {PlayOnTrigger(word.root, trigger, std::move(clip)), word.root.Add<AnimEventTriggerDetector>(), word.text, std::move(texts)};
+  return {PlayOnTrigger(word.root, trigger, std::move(clip)), word.root.Add<AnimEventTriggerDetector>(), word.text,
+          std::move(texts)};
 }
 
 ScoreFeedback::LargeView AddPraise(Node& parent) {
   const Word word = AddWord(parent, "Praise", art::kYellow.Lighter(0.15f));
   art::AddSunburst(word.body, {.size = Vec2(620)}, art::kSeed.WithAlpha(0.8f)).SetSiblingIndex(0);
   art::AddTwinkles(word.body, {.size = {860, 320}}, 8);
-  return Finish(word, "Success", Clip(kWordSeconds).Euler(word.body, {{0, {0, 0, -20}}, {0.7f, {0, 0, 6}, Ease::OutElastic}}),
+  return Finish(word, "Success",
+                Clip(kWordSeconds).Euler(word.body, {{0, {0, 0, -20}}, {0.7f, {0, 0, 6}, Ease::OutElastic}}),
                 {"Spicy!", "Red Hot!", "Sizzling!", "Delicious!", "On Fire!", "Awesome!", "Zesty!"});
 }
 
 ScoreFeedback::LargeView AddPity(Node& parent) {
   const Word word = AddWord(parent, "Pity", art::kBlush);
-  return Finish(word, "Fail", Clip(kWordSeconds)
+  return Finish(word, "Fail",
+                Clip(kWordSeconds)
                     .Euler(word.body, {{0.2f, kZero}, {0.8f, {0, 0, -9}, Ease::OutBounce}})
                     .Position(word.body, {{0.6f, kZero}, {kWordSeconds, {0, -90, 0}, Ease::InQuad}}),
                 {"Oops!", "Ouch!", "Yikes!", "Oh No!"});

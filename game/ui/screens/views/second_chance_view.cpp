@@ -37,7 +37,8 @@ Clip AddCountdown(Node& card) {
 RewardedOptionPopupVariantUI& BuildView(Node& root) {
   const art::PopupFrame frame = art::AddPopupFrame(root, {"Second Chance!", {820, 900}});
   Clip countdown = AddCountdown(*frame.card);
-  Button& retry = art::AddWatchAdButton(*frame.card, "RetryButton", {.position = {0, -268}, .size = {620, 164}}, "Continue");
+  Button& retry =
+      art::AddWatchAdButton(*frame.card, "RetryButton", {.position = {0, -268}, .size = {620, 164}}, "Continue");
   Button& noThanks = art::AddQuietButton(*frame.card, "NoThanksButton", {Anchor::kBottom, {0, -100}});
 
   Animator& animator = AddUnscaledAnimator(root);
@@ -51,7 +52,8 @@ RewardedOptionPopupVariantUI& BuildView(Node& root) {
 }  // namespace
 
 void AddSecondChancePopup(Node& parent) {
-  AddScreen(parent, "SecondChancePopup").Add<RewardedOptionPopupUI>(RewardedOptionPopupUI::ViewTemplate{"View", BuildView});
+  AddScreen(parent, "SecondChancePopup")
+      .Add<RewardedOptionPopupUI>(RewardedOptionPopupUI::ViewTemplate{"View", BuildView});
 }
 
 }  // namespace zestivo

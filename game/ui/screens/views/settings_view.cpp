@@ -22,14 +22,16 @@ SettingsPopUp& AddSettingsPopUp(Node& panel) {
   Node& settings = AddCanvas(panel, "Settings", kPopupOrder - 1);
   const art::PopupFrame frame = art::AddPopupFrame(settings, {"Settings", {820, 620}, art::RibbonColor::Blue});
 
-  Node& row = art::AddPlate(*frame.card, "Vibration", {.position = {0, 80}, .size = {700, 170}}, 48, art::kCream).GetNode();
+  Node& row =
+      art::AddPlate(*frame.card, "Vibration", {.position = {0, 80}, .size = {700, 170}}, 48, art::kCream).GetNode();
   Node& badge = art::AddPlate(row, "Badge", {Anchor::kLeft, {86, 0}, Vec2(120)}, 60, art::kOrange).GetNode();
   Image& on = art::AddIcon(badge, "vibration_on", {.size = Vec2(88)});
   Image& off = art::AddIcon(badge, "vibration_off", {.size = Vec2(88)});
   art::AddBodyText(row, "Caption", {.position = {-42, 0}, .size = {290, 0}}, "Vibration", 58).Style.weight = 0.018f;
   const art::Toggle toggle = art::AddToggle(row, "VibrationToggle", {Anchor::kRight, {-134, 0}});
 
-  Button& close = art::AddPillButton(*frame.card, "CloseSettingsButton", {.position = {0, -136}, .size = {440, 150}}, "Done");
+  Button& close =
+      art::AddPillButton(*frame.card, "CloseSettingsButton", {.position = {0, -136}, .size = {440, 150}}, "Done");
 
   return settings.Add<SettingsPopUp>({.animator = Animate(settings, frame),
                                       .closeButton = close,

@@ -6,7 +6,8 @@ namespace zestivo {
 
 void AddTransitions(Node& parent) {
   Node& confetti = AddScreen(parent, "ConfettiTransition");
-  confetti.Add<MinigameTransitionParticleUI>(TransitionParticleTypes::HeavenParticles, art::AddConfettiShower(confetti));
+  confetti.Add<MinigameTransitionParticleUI>(TransitionParticleTypes::HeavenParticles,
+                                             art::AddConfettiShower(confetti));
 
   Node& fade = AddScreen(parent, "FadeTransition");
   fade.Add<AlphaTweenTransitionUI>(TransitionParticleTypes::AlphaTransition, art::AddDimmer(fade, 0));
