@@ -5,6 +5,8 @@ namespace {
 
 using Particle = ParticleEmitter::Particle;
 
+constexpr float kTumbleTilt = 15;
+
 /// Draws the particles of one emitter for one camera.
 struct ParticlePainter {
   FrameGeometry& geometry;
@@ -24,7 +26,8 @@ struct ParticlePainter {
       case ParticleFacing::Emitter:
         return spaceRotation * particle.orientation * AngleAxis(particle.angle, kForward);
       case ParticleFacing::Tumbling:
-        return spaceRotation * particle.orientation * AngleAxis(particle.angle, kRight);
+        return geometry.EyeRotation() * AngleAxis(Degrees(particle.phase), kForward) * AngleAxis(kTumbleTilt, kUp) *
+               AngleAxis(particle.angle, kRight);
     }
     return kNoRotation;
   }

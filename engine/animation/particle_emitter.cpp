@@ -4,6 +4,12 @@
 #include "engine/scene/hook_guard.h"
 
 namespace zestivo {
+namespace {
+
+/// Steps of this size cover the unit square evenly, so that even a few particles fan out and never bunch up.
+constexpr Vec2 kEvenStride{0.7548777f, 0.5698403f};
+
+}  // namespace
 
 ParticleEmitter::ParticleEmitter(Settings settings)
     : Options(std::move(settings)), _random(EffectRunner::Get().NewStream()) {}
@@ -90,12 +96,12 @@ ParticleEmitter::Particle* ParticleEmitter::Spawn() {
   const bool local = Options.localSpace;
   const Quat rotation = local ? kNoRotation : GetNode().Rotation();
   const float scale = local ? 1 : Options.scale.value_or(NodeScale());
-  const Ray start = Options.shape.Pick(_random);
-  const bool tumbles = Options.look.facing == ParticleFacing::Tumbling;
+  _sample = glm::fract(_sample + kEvenStride);
+  const Ray start = Options.shape.Pick(_sample, _random);
   return &_particles.emplace_back(Particle{
       .position = (local ? kZero : GetNode().Position()) + rotation * start.origin * scale,
       .velocity = rotation * start.direction * (Options.speed.Pick(_random) * scale),
-      .orientation = tumbles ? LookRotation(_random.Direction()) : rotation,
+      .orientation = rotation,
       .color = Options.color.At(_random.Unit()),
       .size = Options.size.Pick(_random),
       .scale = scale,

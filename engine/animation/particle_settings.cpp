@@ -3,27 +3,26 @@
 namespace zestivo {
 namespace {
 
-/// Even over the cap of that angle about `direction`.
-Vec3 Strayed(Vec3 direction, float degrees, RandomStream& random) {
-  if (degrees <= 0) return direction;
-  const float along = random.Range(std::cos(Radians(degrees)), 1);
-  const Vec2 across = Normalized(random.InCircle()) * std::sqrt(std::max(0.0f, 1 - along * along));
-  return FromToRotation(kForward, direction) * Vec3(across, along);
+/// Even over the cap of that half angle about +z.
+Vec3 InCap(float degrees, Vec2 sample) {
+  const float along = Lerp(1.0f, std::cos(Radians(degrees)), sample.y);
+  const float across = std::sqrt(std::max(0.0f, 1 - along * along));
+  return {across * std::cos(sample.x * kTau), across * std::sin(sample.x * kTau), along};
 }
 
-Ray InUnitShape(EmitterShape::Kind kind, RandomStream& random) {
-  switch (kind) {
+Ray InUnitShape(const EmitterShape& shape, Vec2 sample, RandomStream& random) {
+  switch (shape.kind) {
     case EmitterShape::Kind::Disc:
-      return {Vec3(random.InCircle(), 0)};
+      return {Vec3(random.InCircle(), 0), InCap(shape.spread, sample)};
     case EmitterShape::Kind::Box:
-      return {Vec3{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)}};
+      return {Vec3{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)}, InCap(shape.spread, sample)};
     case EmitterShape::Kind::Sphere: {
-      const Vec3 outwards = random.Direction();
+      const Vec3 outwards = InCap(180, sample);
       return {outwards * std::cbrt(random.Unit()), outwards};
     }
     case EmitterShape::Kind::Ring: {
-      const Vec3 outwards = AngleAxis(random.Range(0, 360), kForward) * kRight;
-      return {outwards, outwards};
+      const Quat around = AngleAxis(360 * sample.x, kForward);
+      return {around * kRight, around * AngleAxis(shape.spread * (2 * sample.y - 1), kUp) * kRight};
     }
   }
   return {};
@@ -38,9 +37,9 @@ Gradient OneOf(std::initializer_list<Color> colors) {
   return bands;
 }
 
-Ray EmitterShape::Pick(RandomStream& random) const {
-  const Ray unit = InUnitShape(kind, random);
-  return {unit.origin * extents, Strayed(unit.direction, spread, random)};
+Ray EmitterShape::Pick(Vec2 sample, RandomStream& random) const {
+  const Ray unit = InUnitShape(*this, sample, random);
+  return {unit.origin * extents, unit.direction};
 }
 
 }  // namespace zestivo

@@ -30,14 +30,15 @@ struct EmitterShape {
 
   Kind kind = Kind::Disc;
   Vec3 extents = kZero;  ///< Radii, or half sizes.
-  float spread = 0;      ///< The most that a particle strays from its direction, in degrees.
+  float spread = 0;      ///< The most that a particle strays from +z, or from a ring's plane, in degrees.
 
   static EmitterShape Cone(float spread, float radius = 0) { return {Kind::Disc, Vec3(radius), spread}; }
   static EmitterShape Box(Vec3 size, float spread = 0) { return {Kind::Box, size / 2.0f, spread}; }
   static EmitterShape Sphere(float radius = 0) { return {Kind::Sphere, Vec3(radius)}; }
   static EmitterShape Ring(float radius, float spread = 0) { return {Kind::Ring, Vec3(radius), spread}; }
 
-  Ray Pick(RandomStream& random) const;
+  /// `sample`, in the unit square, chooses the direction.
+  Ray Pick(Vec2 sample, RandomStream& random) const;
 };
 
 struct ParticleBurst {
@@ -50,7 +51,7 @@ enum class ParticleFacing {
   Camera,    ///< Rolled by its angle.
   Velocity,  ///< Towards the camera, with +y along its motion.
   Emitter,   ///< As the emitter was at its birth, and rolled by its angle.
-  Tumbling,  ///< Spinning about an axis of its own.
+  Tumbling,  ///< Flipping over and over, about an axis of its own across the picture.
 };
 
 /// Another drawing of every particle on top of them all, so that overlapping sprites merge into one shape with a rim

@@ -11,7 +11,7 @@ namespace zestivo {
 struct TrailStyle {
   float seconds = 0.3f;  ///< How far back in time it reaches.
   float width = 0.2f;
-  Curve taper = {{0, 1}, {1, 0}};
+  Curve taper = {{0, 0.3f}, {0.12f, 1, Ease::OutQuad}, {1, 0}};
   Gradient color = kWhite;
   WorldBrush brush;  ///< A texture's u runs along the trail.
 };

@@ -1,5 +1,6 @@
 #include "tools/gallery/exhibits.h"
 
+#include "tools/gallery/effect_exhibits.h"
 #include "tools/gallery/render_exhibits.h"
 
 namespace zestivo::gallery {
@@ -8,6 +9,9 @@ std::span<const Exhibit> Exhibits() {
   static constexpr Exhibit kExhibits[] = {
       {"materials", BuildMaterials},
       {"load", BuildTypicalLoad},
+      {"bursts", BuildBursts},
+      {"streams", BuildStreams},
+      {"celebration", BuildCelebration},
   };
   return kExhibits;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/animation/particle_emitter.h"
 #include "game/art/effects/particle_looks.h"
-#include "game/art/palette.h"
 
 namespace zestivo::art {
 namespace {
@@ -28,8 +27,8 @@ void SplashJuice(Node& parent, Vec3 position, Color color, const BurstOptions& o
   Burst(parent, position, options, 18,
         {.shape = EmitterShape::Cone(65, 0.12f),
          .lifetime = {0.45f, 0.75f},
-         .speed = {2.6f, 5.8f},
-         .size = {0.08f, 0.22f},
+         .speed = {3.2f, 6.2f},
+         .size = {0.09f, 0.27f},
          .color = {{0, color}, {1, color.Lighter(0.2f)}},
          .sizeOverLife = PopAndShrink(0.12f, 0.55f),
          .gravity = kDown * 15.0f,
@@ -42,10 +41,9 @@ void ScatterSeeds(Node& parent, Vec3 position, const BurstOptions& options) {
         {.shape = EmitterShape::Cone(55, 0.1f),
          .lifetime = {0.55f, 0.85f},
          .speed = {2.8f, 5.2f},
-         .size = {0.13f, 0.18f},
+         .size = {0.16f, 0.22f},
          .angle = {0, 360},
          .spin = {300, 800},
-         .color = {{0, kSeed}, {1, Color::Hex(0xFFD96B)}},
          .sizeOverLife = PopAndShrink(0.1f, 0.7f),
          .gravity = kDown * 13.0f,
          .look = SeedLook()});
@@ -53,9 +51,9 @@ void ScatterSeeds(Node& parent, Vec3 position, const BurstOptions& options) {
 
 void PuffSmoke(Node& parent, Vec3 position, Color color, const BurstOptions& options) {
   Burst(parent, position, options, 10,
-        {.shape = EmitterShape::Ring(0.15f, 60),
+        {.shape = EmitterShape::Ring(0.2f, 65),
          .lifetime = {0.45f, 0.75f},
-         .speed = {1.8f, 4.2f},
+         .speed = {2.8f, 5},
          .size = {0.5f, 0.85f},
          .angle = {0, 360},
          .spin = {-90, 90},
@@ -70,8 +68,8 @@ void BurstSparkles(Node& parent, Vec3 position, const BurstOptions& options) {
   Burst(parent, position, options, 14,
         {.shape = EmitterShape::Sphere(0.2f),
          .lifetime = {0.45f, 0.85f},
-         .speed = {3.5f, 6.5f},
-         .size = {0.25f, 0.6f},
+         .speed = {4, 7.5f},
+         .size = {0.22f, 0.55f},
          .angle = {-15, 15},
          .spin = {-90, 90},
          .color = SparkleColors(),
@@ -86,7 +84,7 @@ void BurstConfetti(Node& parent, Vec3 position, const BurstOptions& options) {
         {.shape = EmitterShape::Cone(45, 0.1f),
          .lifetime = {1.1f, 1.8f},
          .speed = {3.5f, 10},
-         .size = {0.14f, 0.22f},
+         .size = {0.17f, 0.26f},
          .angle = {0, 360},
          .spin = {300, 700},
          .color = ConfettiColors(),
@@ -99,10 +97,10 @@ void BurstConfetti(Node& parent, Vec3 position, const BurstOptions& options) {
 
 void BurstCoins(Node& parent, Vec3 position, const BurstOptions& options) {
   Burst(parent, position, options, 11,
-        {.shape = EmitterShape::Cone(28, 0.15f),
+        {.shape = EmitterShape::Cone(32, 0.15f),
          .lifetime = {0.75f, 1},
          .speed = {4, 6.8f},
-         .size = {0.34f, 0.44f},
+         .size = {0.38f, 0.46f},
          .angle = {0, 360},
          .spin = {350, 650},
          .sizeOverLife = PopAndShrink(0.15f, 0.75f),
@@ -112,9 +110,9 @@ void BurstCoins(Node& parent, Vec3 position, const BurstOptions& options) {
 
 void BurstHearts(Node& parent, Vec3 position, const BurstOptions& options) {
   Burst(parent, position, options, 7,
-        {.shape = EmitterShape::Cone(70, 0.25f),
+        {.shape = EmitterShape::Cone(85, 0.2f),
          .lifetime = {0.9f, 1.35f},
-         .speed = {2.2f, 4},
+         .speed = {3.2f, 5},
          .size = {0.28f, 0.52f},
          .angle = {-22, 22},
          .spin = {-15, 15},

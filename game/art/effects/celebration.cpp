@@ -41,9 +41,9 @@ ParticleSettings Streamers() {
           .colorOverLife = {{0.8f, kWhite}, {1, kClear}},
           .gravity = kDown * 3.6f,
           .drag = 2.2f,
-          .flutter = 0.7f,
-          .trail = TrailStyle{.seconds = 0.45f,
-                              .width = 0.035f,
+          .flutter = 1.3f,
+          .trail = TrailStyle{.seconds = 0.6f,
+                              .width = 0.03f,
                               .taper = {{0, 0.5f}, {0.15f, 1}, {0.6f, 0.9f}, {1, 0}},
                               .brush = {.onTop = true}}};
 }

@@ -60,6 +60,7 @@ Tween Squash(Node& node, float amount, float seconds) {
 }
 
 Tween PopIn(Node& node, float seconds) {
+  if (node.LocalScale() == kZero && !Reactions::Of(node).IsPopping()) node.SetLocalScale(kOne);
   const Tween tween = Reactions::Of(node).Scale(seconds, true, [](float t) { return Vec3(t); }).Eased(Ease::OutBack);
   node.SetActive(true);
   return tween;

@@ -17,13 +17,18 @@ WorldBrush PaintSprite(int size, const std::function<Color(Vec2)>& colorAt) {
 Color Cutout(float distance, Color color = kWhite) { return color.WithAlpha(Coverage(distance, 0.035f)); }
 
 Shape Teardrop() {
-  return Lathe({{0, -0.85f}, {0.2f, -0.55f}, {0.44f, -0.15f}, {0.5f, 0.1f}, {0.42f, 0.33f}, {0.22f, 0.47f}, {0, 0.5f}}, 8)
+  return Lathe({{0, -0.62f}, {0.22f, -0.53f}, {0.42f, -0.24f}, {0.5f, 0.08f}, {0.42f, 0.33f}, {0.22f, 0.48f}, {0, 0.52f}}, 8)
       .Smoothed();
 }
 
+/// Amber round the rim, so that it shows on cream.
+Shape Seed() {
+  return Teardrop().Scaled({0.9f, 1, 0.45f}).PaintedBy(
+      [](Vec3 p) { return Lerp(Color::Hex(0xF0A832), kSeed, SmoothStep(0.02f, 0.16f, std::abs(p.z))); }, kSatin);
+}
+
 Shape Puff() {
-  const Shape lumps = Ball(0.4f, 12) + Ball(0.28f, 10).Moved({0.3f, -0.08f, -0.08f}) +
-                      Ball(0.24f, 10).Moved({-0.3f, -0.12f, -0.06f});
+  const Shape lumps = Ball(0.42f, 14) + Ball(0.28f, 10).Moved({0.3f, -0.08f, -0.08f});
   return lumps.Painted(kWhite, kMatte);
 }
 
@@ -73,14 +78,14 @@ float CloudDistance(Vec2 p) {
 
 ParticleLook DropLook() {
   return {.mesh = CachedMesh([] { return Teardrop().WithGloss(kGlossy); }),
-          .material = {.glow = 0.25f},
+          .material = {.glow = 0.45f},
           .facing = ParticleFacing::Velocity,
-          .stretch = 0.09f};
+          .stretch = 0.11f};
 }
 
 ParticleLook SeedLook() {
-  return {.mesh = CachedMesh([] { return Teardrop().Scaled({0.9f, 0.85f, 0.35f}).Painted(kWhite, kSatin); }),
-          .material = {.glow = 0.3f},
+  return {.mesh = CachedMesh([] { return Seed(); }),
+          .material = {.glow = 0.6f},
           .facing = ParticleFacing::Tumbling};
 }
 
@@ -102,7 +107,7 @@ ParticleLook ConfettiLook() {
 ParticleLook SparkleLook() {
   static const WorldBrush kBrush = PaintSprite(kSpriteSize, SparkleAt);
   // A colour beyond white whitens whatever it tints.
-  return {.brush = kBrush, .coats = {{.size = 0.58f, .color = Color{9, 9, 9, 1}}}};
+  return {.brush = kBrush, .coats = {{.size = 0.52f, .color = Color{9, 9, 9, 1}}}};
 }
 
 ParticleLook RingLook() {

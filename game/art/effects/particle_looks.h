@@ -2,7 +2,7 @@
 
 #include "engine/animation/particle_settings.h"
 
-// What the effects are made of, for emitters of a game's own. All but the coin are white, to be tinted.
+// What the effects are made of, for emitters of a game's own. All but the coin and the seed are white, to be tinted.
 namespace zestivo::art {
 
 /// A glossy teardrop that flies fat end first.

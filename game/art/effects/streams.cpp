@@ -59,11 +59,11 @@ ParticleEmitter& AddSteam(Node& node, const StreamOptions& options) {
 
 ParticleEmitter& AddSparkles(Node& node, const StreamOptions& options) {
   return AddStream(node, "Sparkles", options,
-                   {.rate = 9,
+                   {.rate = 10,
                     .shape = EmitterShape::Sphere(0.75f * options.reach),
                     .lifetime = {0.55f, 0.9f},
                     .speed = {0.1f, 0.35f},
-                    .size = {0.25f, 0.5f},
+                    .size = {0.3f, 0.55f},
                     .spin = {-50, 50},
                     .color = SparkleColors(),
                     .sizeOverLife = {{0, 0}, {0.35f, 1, Ease::OutBack}, {1, 0, Ease::InSine}},
@@ -73,11 +73,11 @@ ParticleEmitter& AddSparkles(Node& node, const StreamOptions& options) {
 
 ParticleEmitter& AddSpray(Node& node, Color color, const StreamOptions& options) {
   return AddStream(node, "Spray", options,
-                   {.rate = 70,
-                    .shape = EmitterShape::Cone(8, 0.02f),
+                   {.rate = 55,
+                    .shape = EmitterShape::Cone(10, 0.02f),
                     .lifetime = {0.45f, 0.6f},
                     .speed = {3.6f, 4.6f},
-                    .size = {0.08f, 0.18f},
+                    .size = {0.11f, 0.2f},
                     .color = {{0, color}, {1, color.Lighter(0.2f)}},
                     .sizeOverLife = PopAndShrink(0.2f, 0.7f),
                     .gravity = kDown * 7.0f,
