@@ -28,7 +28,7 @@ void SplashJuice(Node& parent, Vec3 position, Color color, const BurstOptions& o
         {.shape = EmitterShape::Cone(65, 0.12f),
          .lifetime = {0.45f, 0.75f},
          .speed = {3.2f, 6.2f},
-         .size = {0.09f, 0.27f},
+         .size = {0.08f, 0.25f},
          .color = {{0, color}, {1, color.Lighter(0.2f)}},
          .sizeOverLife = PopAndShrink(0.12f, 0.55f),
          .gravity = kDown * 15.0f,

@@ -17,13 +17,13 @@ WorldBrush PaintSprite(int size, const std::function<Color(Vec2)>& colorAt) {
 Color Cutout(float distance, Color color = kWhite) { return color.WithAlpha(Coverage(distance, 0.035f)); }
 
 Shape Teardrop() {
-  return Lathe({{0, -0.62f}, {0.22f, -0.53f}, {0.42f, -0.24f}, {0.5f, 0.08f}, {0.42f, 0.33f}, {0.22f, 0.48f}, {0, 0.52f}}, 8)
+  return Lathe({{0, -0.9f}, {0.15f, -0.74f}, {0.38f, -0.27f}, {0.5f, 0.08f}, {0.42f, 0.33f}, {0.22f, 0.48f}, {0, 0.52f}}, 8)
       .Smoothed();
 }
 
 /// Amber round the rim, so that it shows on cream.
 Shape Seed() {
-  return Teardrop().Scaled({0.9f, 1, 0.45f}).PaintedBy(
+  return Teardrop().Scaled({0.95f, 0.85f, 0.45f}).PaintedBy(
       [](Vec3 p) { return Lerp(Color::Hex(0xF0A832), kSeed, SmoothStep(0.02f, 0.16f, std::abs(p.z))); }, kSatin);
 }
 
@@ -78,9 +78,9 @@ float CloudDistance(Vec2 p) {
 
 ParticleLook DropLook() {
   return {.mesh = CachedMesh([] { return Teardrop().WithGloss(kGlossy); }),
-          .material = {.glow = 0.45f},
+          .material = {.glow = 0.3f},
           .facing = ParticleFacing::Velocity,
-          .stretch = 0.11f};
+          .stretch = 0.07f};
 }
 
 ParticleLook SeedLook() {
