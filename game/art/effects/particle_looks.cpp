@@ -17,14 +17,17 @@ WorldBrush PaintSprite(int size, const std::function<Color(Vec2)>& colorAt) {
 Color Cutout(float distance, Color color = kWhite) { return color.WithAlpha(Coverage(distance, 0.035f)); }
 
 Shape Teardrop() {
-  return Lathe({{0, -0.9f}, {0.15f, -0.74f}, {0.38f, -0.27f}, {0.5f, 0.08f}, {0.42f, 0.33f}, {0.22f, 0.48f}, {0, 0.52f}}, 8)
+  return Lathe(
+             {{0, -0.9f}, {0.15f, -0.74f}, {0.38f, -0.27f}, {0.5f, 0.08f}, {0.42f, 0.33f}, {0.22f, 0.48f}, {0, 0.52f}},
+             8)
       .Smoothed();
 }
 
 /// Amber round the rim, so that it shows on cream.
 Shape Seed() {
-  return Teardrop().Scaled({0.95f, 0.85f, 0.45f}).PaintedBy(
-      [](Vec3 p) { return Lerp(Color::Hex(0xF0A832), kSeed, SmoothStep(0.02f, 0.16f, std::abs(p.z))); }, kSatin);
+  return Ellipsoid({0.4f, 0.54f, 0.2f}, 10)
+      .PaintedBy([](Vec3 p) { return Lerp(Color::Hex(0xF0A832), kSeed, SmoothStep(0.02f, 0.18f, std::abs(p.z))); },
+                 kSatin);
 }
 
 Shape Puff() {
@@ -50,10 +53,13 @@ Shape Coin() {
 
 /// A ball whose sides are pulled up into two lobes.
 Shape Heart() {
-  return Ball(0.5f, 16).Turned({90, 0, 0}).Warped([](Vec3 p) {
-    const float side = std::sqrt(p.x * p.x + 0.002f);
-    return Vec3(p.x * 1.1f, p.y * 0.82f + side * (1.15f - 1.25f * side) * 1.35f - 0.2f, p.z * (0.5f + 0.25f * p.y));
-  }).WithGloss(kGlossy);
+  return Ball(0.5f, 16)
+      .Turned({90, 0, 0})
+      .Warped([](Vec3 p) {
+        const float side = std::sqrt(p.x * p.x + 0.002f);
+        return Vec3(p.x * 1.1f, p.y * 0.82f + side * (1.15f - 1.25f * side) * 1.35f - 0.2f, p.z * (0.5f + 0.25f * p.y));
+      })
+      .WithGloss(kGlossy);
 }
 
 Color SparkleAt(Vec2 p) {
@@ -84,18 +90,20 @@ ParticleLook DropLook() {
 }
 
 ParticleLook SeedLook() {
-  return {.mesh = CachedMesh([] { return Seed(); }),
-          .material = {.glow = 0.6f},
-          .facing = ParticleFacing::Tumbling};
+  return {.mesh = CachedMesh([] { return Seed(); }), .material = {.glow = 0.6f}, .facing = ParticleFacing::Tumbling};
 }
 
-ParticleLook PuffLook() { return {.mesh = CachedMesh([] { return Puff(); }), .material = {.glow = 0.35f}}; }
+ParticleLook PuffLook() {
+  return {.mesh = CachedMesh([] { return Puff(); }), .material = {.glow = 0.35f}};
+}
 
 ParticleLook CoinLook() {
   return {.mesh = CachedMesh([] { return Coin(); }), .material = {.glow = 0.45f}, .facing = ParticleFacing::Tumbling};
 }
 
-ParticleLook HeartLook() { return {.mesh = CachedMesh([] { return Heart(); }), .material = {.glow = 0.3f}}; }
+ParticleLook HeartLook() {
+  return {.mesh = CachedMesh([] { return Heart(); }), .material = {.glow = 0.3f}};
+}
 
 ParticleLook ConfettiLook() {
   static const WorldBrush kBrush = PaintSprite(kSpriteSize, [](Vec2 p) {
@@ -130,7 +138,9 @@ ParticleLook CloudLook() {
   return {.brush = kBrush};
 }
 
-Gradient ConfettiColors() { return OneOf({kRed, kYellow, kGreen, kPurple, kOrange, Color::Hex(0x2E9BFF), Color::Hex(0xFF5FA2)}); }
+Gradient ConfettiColors() {
+  return OneOf({kRed, kYellow, kGreen, kPurple, kOrange, Color::Hex(0x2E9BFF), Color::Hex(0xFF5FA2)});
+}
 
 Gradient SparkleColors() { return OneOf({kYellow, kYellow, Color::Hex(0xFFA51F)}); }
 
