@@ -104,7 +104,7 @@ class Face {
 
   Shape Teeth() const {
     const float length = (_pose.above + _pose.below - 0.03f) * 0.27f;
-    return Surface(
+    return Patch(
                14, 3,
                [&](float u, float v) {
                  const float across = (2 * u - 1) * 0.72f;

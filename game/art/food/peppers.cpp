@@ -17,7 +17,7 @@ Color StemFor(Color skin) { return skin.g > skin.r ? kStem.Darker(0.18f) : kStem
 
 /// The leafy cap over a dome of that radius centred on the origin, and the stem that curls out of its top.
 Shape CapAndStem(float radius, float spread, float stemLength, const PepperLook& look) {
-  const Shape cap = Surface(ByDetail(look.detail, 30, 10, 5), ByDetail(look.detail, 6, 3, 2), [&](float u, float v) {
+  const Shape cap = Patch(ByDetail(look.detail, 30, 10, 5), ByDetail(look.detail, 6, 3, 2), [&](float u, float v) {
     const float angle = kTau * u;
     // The first row tucks under the rim, which closes the cap and gives it thickness.
     const float fromPole = Radians(spread) * (1 + 0.2f * std::cos(kLobes * angle)) * std::min(1.0f, (1 - v) * 1.35f);
@@ -56,7 +56,7 @@ Shape BellPepper(const PepperLook& look) {
     const float groove = SmoothStep(-0.4f, -1, std::cos(kLobes * std::atan2(p.z, p.x)));
     return look.color.Darker(0.07f * groove + 0.07f * SmoothStep(0, -0.5f, p.y));
   };
-  const Shape body = Surface(ByDetail(look.detail, 40, 20, 10), ByDetail(look.detail, 18, 11, 7), pointAt);
+  const Shape body = Patch(ByDetail(look.detail, 40, 20, 10), ByDetail(look.detail, 18, 11, 7), pointAt);
   return body.PaintedBy(shadeGrooves) + CapAndStem(0.3f, 48, 0.3f, look).Moved({0, 0.22f, 0});
 }
 

@@ -21,12 +21,6 @@ Camera& AddCamera(Node& stage, const Shot& shot) {
   return node.Add<Camera>({.fieldOfView = shot.fieldOfView});
 }
 
-Sun& AddSun(Node& stage, const Camera& camera, float elevation) {
-  Node& node = stage.AddChild("Sun");
-  node.SetEuler({elevation, camera.GetNode().Euler().y + Sun::kUsualEuler.y, 0});
-  return node.Add<Sun>();
-}
-
 Node& AddFloor(Node& stage, const Panel& panel) { return AddPanel(stage, "Floor", panel, {90, 0, 0}); }
 
 Node& AddWall(Node& stage, const Panel& panel) { return AddPanel(stage, "Wall", panel, kZero); }

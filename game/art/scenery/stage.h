@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "engine/render/environment.h"
 #include "game/art/model.h"
 
-// What every scene starts from: a camera, its sun, a floor and a wall.
+// What every scene starts from: a camera, a floor and a wall.
 namespace zestivo::art {
 
 struct Shot {
@@ -14,9 +13,6 @@ struct Shot {
 };
 
 Camera& AddCamera(Node& stage, const Shot& shot);
-
-/// A sun over the left shoulder of that camera, whichever way it looks.
-Sun& AddSun(Node& stage, const Camera& camera, float elevation = 50);
 
 /// A flat, textured piece of a set. Make it wide enough for a 9:21 screen.
 struct Panel {

@@ -3,7 +3,7 @@
 
 namespace zestivo::art {
 
-Shape Surface(int columns, int rows, const std::function<Vec3(float u, float v)>& pointAt) {
+Shape Patch(int columns, int rows, const std::function<Vec3(float u, float v)>& pointAt) {
   const auto vertexAt = [&](int column, int row) {
     const Vec2 uv(1.0f * column / columns, 1.0f * row / rows);
     return Vertex{.position = pointAt(uv.x, uv.y), .uv = uv, .gloss = kGlossy};
@@ -12,7 +12,7 @@ Shape Surface(int columns, int rows, const std::function<Vec3(float u, float v)>
 }
 
 Shape Sheet(Vec2 size) {
-  return Surface(1, 1, [&](float u, float v) { return Vec3((Vec2(u, v) - 0.5f) * size, 0); });
+  return Patch(1, 1, [&](float u, float v) { return Vec3((Vec2(u, v) - 0.5f) * size, 0); });
 }
 
 }  // namespace zestivo::art

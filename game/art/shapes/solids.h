@@ -11,7 +11,7 @@ namespace zestivo::art {
 
 /// A smooth sheet over u and v in [0, 1], which are also its texture coordinates. With u along +x and v along +z its
 /// front faces up.
-Shape Surface(int columns, int rows, const std::function<Vec3(float u, float v)>& pointAt);
+Shape Patch(int columns, int rows, const std::function<Vec3(float u, float v)>& pointAt);
 
 /// A flat rectangle that faces -z.
 Shape Sheet(Vec2 size);
