@@ -1,5 +1,6 @@
 #include "tools/gallery/art_exhibits.h"
 
+#include "engine/render/environment.h"
 #include "game/art/characters/eater.h"
 #include "game/art/props/kitchenware.h"
 #include "game/art/props/outdoors.h"
