@@ -13,7 +13,7 @@ EaterPose WithHands(EaterPose pose, Vec3 place, float seesaw) {
 }
 
 EaterPose Idle(float t) {
-  const EaterPose pose{.grin = 0.5f + 0.12f * Wave(t, 0.3f),
+  const EaterPose pose{.grin = 0.6f + 0.12f * Wave(t, 0.3f),
                        .browHeight = 0.02f + 0.015f * Wave(t, 0.3f),
                        .headEuler = {0, 0, 3 * Wave(t, 0.22f)},
                        .stretch = 0.012f * Wave(t, 0.45f)};

@@ -34,7 +34,7 @@ void Eater::BuildBody() {
   for (int i = 0; i < 2; ++i) {
     const float side = i == 0 ? -1 : 1;
     Node& hand = _figure->AddChild("Hand");
-    AddModel(hand, "Fist", FistMesh(look.skin), {.scale = {side, 1, 1}});
+    AddTrim(hand, "Fist", FistMesh(look.skin), {.scale = {side, 1, 1}});
     _arms[i] = {AddModel(*_figure, "Sleeve", SleeveMesh(look.shirt), {.position = {0.82f * side, -1.42f, 0}}), hand};
   }
 }

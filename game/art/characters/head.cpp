@@ -45,7 +45,7 @@ class Face {
   explicit Face(const FacePose& pose) : _pose(pose) {
     const Vec3 cheek(0.5f + 0.2f * pose.cheeks, -0.3f, -0.36f - 0.1f * pose.cheeks);
     const Vec3 cheekRadii(0.44f + 0.06f * pose.cheeks);
-    _skull = {{{0, 0.16f, 0}, {0.88f, 0.88f, 0.86f}},
+    _skull = {{{0, 0.16f, 0}, {0.92f, 0.87f, 0.86f}},
               {{0, -0.33f - pose.jawDrop / 2, -0.05f}, {0.93f, 0.62f + pose.jawDrop / 2, 0.84f}},
               {cheek, cheekRadii},
               {cheek * Vec3(-1, 1, 1), cheekRadii}};
@@ -119,8 +119,8 @@ class Face {
 
   Shape Tongue() const {
     const float open = _pose.below / 0.4f;
-    const Vec3 center = At({0, _pose.lift - _pose.below * 0.86f - 0.1f * (1 - open)}, 0.27f);
-    const Vec3 out = Vec3(0, 0.02f, -0.36f) * _pose.tongueOut;
+    const Vec3 center = At({0, _pose.lift - _pose.below * 0.86f - 0.04f - 0.24f * (1 - open)}, 0.28f + 0.06f * (1 - open));
+    const Vec3 out = Vec3(0, 0.1f, -0.42f) * _pose.tongueOut;
     const auto grooved = [](Vec3 p) { return kTongue.Darker(0.16f * SmoothStep(0.07f, 0, std::abs(p.x))); };
     return Ellipsoid({0.29f, 0.13f, 0.24f + 0.14f * _pose.tongueOut})
         .PaintedBy(grooved, 0.7f)
@@ -175,7 +175,7 @@ MeshPtr EyelidMesh(Color skin) {
   const auto build = [&] {
     return Lathe({{0.9f, 0, 0, skin.Darker(0.55f)},
                   {1.1f, 0},
-                  {1.1f, 0.1f, 0, skin.Darker(0.04f)},
+                  {1.1f, 0.1f, 0, skin.Lighter(0.04f)},
                   {1, 0.48f},
                   {0.74f, 0.82f},
                   {0.4f, 1.03f},

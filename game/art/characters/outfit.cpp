@@ -40,7 +40,7 @@ Shape BrimmedHat(Color felt, Color band, float brim, float curl, float crown, fl
 Shape HatShape(Hat hat, Color color) {
   switch (hat) {
     case Hat::Chef:
-      return Cached([] { return ChefHat(); }).Moved({0, 0.06f, 0});
+      return Cached([] { return ChefHat(); }).Scaled({1.06f, 1, 1.04f}).Moved({0, 0.02f, -0.03f});
     case Hat::Straw:
       return BrimmedHat(kStraw, color, 1.35f, -0.02f, 0.68f, 0.66f);
     case Hat::Cowboy:
@@ -52,8 +52,8 @@ Shape HatShape(Hat hat, Color color) {
       return BrimmedHat(kStraw, color, 1.65f, 0.26f, 1.2f, 0.32f) +
              Torus(1.63f, 0.08f).Painted(color, kSatin).Moved({0, 0.27f, 0});
     case Hat::Cap:
-      return (Lathe({{0.7f, -0.06f}, {0.84f, -0.06f, 0.04f}, {0.8f, 0.55f, 0.5f}, {0, 0.57f}}) +
-              Ellipsoid({0.66f, 0.06f, 0.6f}).Placed({0, 0.03f, -0.8f}, {6, 0, 0}))
+      return (Lathe({{0.7f, -0.1f}, {0.86f, -0.1f, 0.04f}, {0.8f, 0.2f}, {0.62f, 0.43f}, {0.34f, 0.55f}, {0, 0.59f}}) +
+              Ellipsoid({0.66f, 0.06f, 0.6f}).Placed({0, -0.02f, -0.82f}, {4, -14, 0}))
                  .Painted(color, kSatin) +
              Ball(0.09f, 8).Moved({0, 0.58f, 0});
     case Hat::Party:
@@ -132,7 +132,7 @@ MeshPtr HeadwearMesh(const EaterLook& look) {
 MeshPtr BodyMesh(const EaterLook& look) {
   const auto build = [&] {
     const Shape torso =
-        Lathe({{0, -2.7f}, {1.05f, -2.7f, 0.45f}, {1.08f, -1.15f, 0.7f}, {0, -0.8f}}).Scaled({1, 1, 0.75f});
+        Lathe({{0, -2.7f}, {0.7f, -2.66f}, {0.98f, -2.45f}, {1.1f, -2.05f}, {1.07f, -1.6f}, {0.92f, -1.22f}, {0.6f, -0.98f}, {0, -0.85f}}, 20).Scaled({1, 1, 0.75f});
     const Shape knot = Ellipsoid({0.24f, 0.13f, 0.08f}, 10).Placed({0.2f, -1.42f, -0.72f}, {0, 0, -48}).Paired() +
                        Ball(0.13f, 10).Moved({0, -1.23f, -0.7f});
     const Shape scarf = Torus(0.56f, 0.15f, 18).Placed({0, -1.02f, -0.05f}, {-14, 0, 0}) + knot;

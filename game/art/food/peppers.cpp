@@ -17,10 +17,10 @@ Color StemFor(Color skin) { return skin.g > skin.r ? kStem.Darker(0.18f) : kStem
 
 /// The leafy cap over a dome of that radius centred on the origin, and the stem that curls out of its top.
 Shape CapAndStem(float radius, float spread, float stemLength, const PepperLook& look) {
-  const Shape cap = Patch(ByDetail(look.detail, 30, 10, 5), ByDetail(look.detail, 6, 3, 2), [&](float u, float v) {
+  const Shape cap = Patch(ByDetail(look.detail, 30, 15, 5), ByDetail(look.detail, 6, 3, 2), [&](float u, float v) {
     const float angle = kTau * u;
     // The first row tucks under the rim, which closes the cap and gives it thickness.
-    const float fromPole = Radians(spread) * (1 + 0.2f * std::cos(kLobes * angle)) * std::min(1.0f, (1 - v) * 1.35f);
+    const float fromPole = Radians(spread) * (0.82f + 0.34f * std::abs(std::cos(kLobes * angle / 2))) * std::min(1.0f, (1 - v) * 1.35f);
     const float reach = v == 0 ? 0 : radius * (v < 0.2f ? 0.98f : 1.13f);
     return Vec3(std::cos(angle) * std::sin(fromPole), std::cos(fromPole), std::sin(angle) * std::sin(fromPole)) * reach;
   });
@@ -47,9 +47,9 @@ Shape BellPepper(const PepperLook& look) {
     // A squarish outline, broad at the shoulders, dimpled at both ends.
     const float out = v <= 0 || v >= 1 ? 0 : std::pow(std::sin(kPi * v), 0.62f);
     const float up = -std::cos(kPi * v);
-    const float radius = 0.53f * out * (0.9f + 0.13f * up) * (0.84f + 0.19f * lobe);
+    const float radius = 0.57f * out * (0.9f + 0.13f * up) * (0.84f + 0.19f * lobe);
     const float dimple = std::exp(-out * out * 3.2f);
-    const float y = up * (0.55f - 0.2f * dimple + 0.1f * out * (lobe - 0.6f)) * (1 + 0.12f * out);
+    const float y = up * (0.52f - 0.2f * dimple + 0.1f * out * (lobe - 0.6f)) * (1 + 0.12f * out);
     return Vec3(std::cos(angle) * radius, y, std::sin(angle) * radius);
   };
   const auto shadeGrooves = [&](Vec3 p) {
@@ -57,7 +57,7 @@ Shape BellPepper(const PepperLook& look) {
     return look.color.Darker(0.07f * groove + 0.07f * SmoothStep(0, -0.5f, p.y));
   };
   const Shape body = Patch(ByDetail(look.detail, 40, 20, 10), ByDetail(look.detail, 18, 11, 7), pointAt);
-  return body.PaintedBy(shadeGrooves) + CapAndStem(0.3f, 48, 0.3f, look).Moved({0, 0.22f, 0});
+  return body.PaintedBy(shadeGrooves) + CapAndStem(0.3f, 48, 0.3f, look).Moved({0, 0.18f, 0});
 }
 
 Color CutFaceColor(Vec2 uv, Color skin) {
