@@ -41,15 +41,29 @@ void BuildPeppers(Node& stage) {
     AddPepper(stage, look, {.position = {(i % 3 - 1) * 1.5f, 0.55f, i / 3 * 2.3f - 1.6f}, .euler = {0, 150, 0}});
   }
   for (int i = 0; i < 4; ++i) {
-    AddTrim(stage, "CutFace", Sheet(Vec2(0.8f)).ToMesh(), {.position = {i * 0.9f - 1.35f, 0.1f, -3.3f}, .euler = {90, 0, 0}}, CutFace(kColors[i]));
+    AddTrim(stage, "CutFace", Sheet(Vec2(0.8f)).ToMesh(),
+            {.position = {i * 0.9f - 1.35f, 0.1f, -3.3f}, .euler = {90, 0, 0}}, CutFace(kColors[i]));
   }
 }
 
 void BuildProps(Node& stage) {
-  const Shape props[] = {SauceBottle(kRed), Jar(kYellow), BowlOfPeppers(kOrange, {kRed, kGreen, kYellow}), Plate(),
-                         PottedHerb(), Fork().Moved(kUp), Cleaver().Scaled(0.7f), Crate({1.8f, 1, 1.3f}),
-                         Shelf(2).Moved(kUp), ChiliString().Moved({0, 2.2f, 0}), Flower(kPink), Barrel(), Cactus(),
-                         Bush(), Fence(4), Tree().Scaled(0.7f), WindowFrame({1.6f, 1.6f}).Moved({0, 1.4f, 0}),
+  const Shape props[] = {SauceBottle(kRed),
+                         Jar(kYellow),
+                         BowlOfPeppers(kOrange, {kRed, kGreen, kYellow}),
+                         Plate(),
+                         PottedHerb(),
+                         Fork().Moved(kUp),
+                         Cleaver().Scaled(0.7f),
+                         Crate({1.8f, 1, 1.3f}),
+                         Shelf(2).Moved(kUp),
+                         ChiliString().Moved({0, 2.2f, 0}),
+                         Flower(kPink),
+                         Barrel(),
+                         Cactus(),
+                         Bush(),
+                         Fence(4),
+                         Tree().Scaled(0.7f),
+                         WindowFrame({1.6f, 1.6f}).Moved({0, 1.4f, 0}),
                          Cloud().Scaled(0.7f).Moved({0, 2, 0})};
   AddCamera(stage, {.from = {0, 14, -12}, .at = {0, 0, 1}, .fieldOfView = 44});
   AddFloor(stage, {Meadow(kGrass, kGreen), {0, 0, 20}, {40, 40}, 5});

@@ -21,7 +21,12 @@ void Eater::BuildHead() {
                 .upperLid = AddTrim(socket, "UpperLid", EyelidMesh(look.skin)),
                 .lowerLid = AddTrim(socket, "LowerLid", EyelidMesh(look.skin)),
                 .brow = AddTrim(*_head, "Brow", BrowMesh(look.hairColor))};
-    _earSteam[i] = AddSteam(*_head, {.position = {1.1f * side, 0.05f, 0}, .euler = {-25, 90 * side, 0}, .scale = 0.7f, .reach = 0.6f, .on = false, .timeline = _settings.timeline});
+    _earSteam[i] = AddSteam(*_head, {.position = {1.1f * side, 0.05f, 0},
+                                     .euler = {-25, 90 * side, 0},
+                                     .scale = 0.7f,
+                                     .reach = 0.6f,
+                                     .on = false,
+                                     .timeline = _settings.timeline});
   }
   // A face must read at a glance, so no hat darkens it.
   for (MeshRenderer* part : _head->FindAllInTree<MeshRenderer>()) part->ReceivesShadow = false;

@@ -119,7 +119,8 @@ class Face {
 
   Shape Tongue() const {
     const float open = _pose.below / 0.4f;
-    const Vec3 center = At({0, _pose.lift - _pose.below * 0.86f - 0.04f - 0.24f * (1 - open)}, 0.28f + 0.06f * (1 - open));
+    const Vec3 center =
+        At({0, _pose.lift - _pose.below * 0.86f - 0.04f - 0.24f * (1 - open)}, 0.28f + 0.06f * (1 - open));
     const Vec3 out = Vec3(0, 0.1f, -0.42f) * _pose.tongueOut;
     const auto grooved = [](Vec3 p) { return kTongue.Darker(0.16f * SmoothStep(0.07f, 0, std::abs(p.x))); };
     return Ellipsoid({0.29f, 0.13f, 0.24f + 0.14f * _pose.tongueOut})

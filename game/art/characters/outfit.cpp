@@ -131,8 +131,16 @@ MeshPtr HeadwearMesh(const EaterLook& look) {
 
 MeshPtr BodyMesh(const EaterLook& look) {
   const auto build = [&] {
-    const Shape torso =
-        Lathe({{0, -2.7f}, {0.7f, -2.66f}, {0.98f, -2.45f}, {1.1f, -2.05f}, {1.07f, -1.6f}, {0.92f, -1.22f}, {0.6f, -0.98f}, {0, -0.85f}}, 20).Scaled({1, 1, 0.75f});
+    const Shape torso = Lathe({{0, -2.7f},
+                               {0.7f, -2.66f},
+                               {0.98f, -2.45f},
+                               {1.1f, -2.05f},
+                               {1.07f, -1.6f},
+                               {0.92f, -1.22f},
+                               {0.6f, -0.98f},
+                               {0, -0.85f}},
+                              20)
+                            .Scaled({1, 1, 0.75f});
     const Shape knot = Ellipsoid({0.24f, 0.13f, 0.08f}, 10).Placed({0.2f, -1.42f, -0.72f}, {0, 0, -48}).Paired() +
                        Ball(0.13f, 10).Moved({0, -1.23f, -0.7f});
     const Shape scarf = Torus(0.56f, 0.15f, 18).Placed({0, -1.02f, -0.05f}, {-14, 0, 0}) + knot;

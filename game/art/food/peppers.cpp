@@ -20,7 +20,8 @@ Shape CapAndStem(float radius, float spread, float stemLength, const PepperLook&
   const Shape cap = Patch(ByDetail(look.detail, 30, 15, 5), ByDetail(look.detail, 6, 3, 2), [&](float u, float v) {
     const float angle = kTau * u;
     // The first row tucks under the rim, which closes the cap and gives it thickness.
-    const float fromPole = Radians(spread) * (0.82f + 0.34f * std::abs(std::cos(kLobes * angle / 2))) * std::min(1.0f, (1 - v) * 1.35f);
+    const float fromPole =
+        Radians(spread) * (0.82f + 0.34f * std::abs(std::cos(kLobes * angle / 2))) * std::min(1.0f, (1 - v) * 1.35f);
     const float reach = v == 0 ? 0 : radius * (v < 0.2f ? 0.98f : 1.13f);
     return Vec3(std::cos(angle) * std::sin(fromPole), std::cos(fromPole), std::sin(angle) * std::sin(fromPole)) * reach;
   });

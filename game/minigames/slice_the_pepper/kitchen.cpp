@@ -37,7 +37,8 @@ Shape BeltFrame() {
 
 Shape Shelves() {
   const Shape left = Shelf(2.3f) + SauceBottle(kRed).Moved({-0.55f, 0, -0.38f}) +
-                     SauceBottle(kOrange).Moved({0.1f, 0, -0.38f}) + Jar(kGreen, kYellow).Placed({0.75f, 0, -0.38f}, kZero, 0.85f);
+                     SauceBottle(kOrange).Moved({0.1f, 0, -0.38f}) +
+                     Jar(kGreen, kYellow).Placed({0.75f, 0, -0.38f}, kZero, 0.85f);
   const Shape right = Shelf(2.3f) + PottedHerb().Placed({-0.55f, 0, -0.4f}, kZero, 0.95f) +
                       Jar(kYellow).Moved({0.3f, 0, -0.38f}) + SauceBottle(kPurple).Moved({0.9f, 0, -0.38f});
   const Shape skirting = Box({16, 0.22f, 0.2f}).Painted(kPorcelain, kSatin).Moved({0, kCounterTop + 0.1f, 0});
