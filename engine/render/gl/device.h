@@ -8,13 +8,19 @@ namespace zestivo::gl {
 
 /// What every pass shares.
 struct Device {
+  static constexpr int kTrianglesPerFlush = 10000;
+
+  const bool software = IsSoftware();
   MeshStore meshes;
   TextureStore textures;
   RenderStats stats;
 
   void CountDraw(size_t vertices) {
+    const int before = stats.triangles;
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(vertices / 3);
+    // A software driver's other threads fill pixels only once the triangles have been handed over.
+    if (software && stats.triangles / kTrianglesPerFlush != before / kTrianglesPerFlush) glFlush();
   }
 };
 

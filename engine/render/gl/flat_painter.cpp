@@ -70,7 +70,7 @@ void FlatPainter::Draw(std::span<const DrawVertex> vertices, const Style& style)
   const Program& program = ProgramFor(style);
   program.Use();
   program.Set("uMatrix", style.matrix);
-  program.Set("uCovers", style.blend == Blend::Additive ? 0.0f : 1.0f);
+  program.Set("uCovers", style.blend != Blend::Additive);
   SetBlend(style.blend);
   SetEnabled(GL_DEPTH_TEST, style.depthTest);
   glDisable(GL_CULL_FACE);

@@ -5,15 +5,29 @@
 #include "engine/render/gl/mesh_shaders.h"
 
 namespace zestivo::gl {
+namespace {
 
-void MeshPainter::DrawCasters(std::span<const PieceBatch> batches, const Mat4& matrix) {
+/// How far, in texels, a caster's shape may be from the true one.
+constexpr float kShadowTolerance = 0.8f;
+
+float LargestScale(PieceBatch batch) {
+  float largest = 0;
+  for (const Piece* piece : batch) {
+    for (int axis = 0; axis < 3; ++axis) largest = std::max(largest, glm::length(piece->matrix[axis]));
+  }
+  return largest;
+}
+
+}  // namespace
+
+void MeshPainter::DrawCasters(std::span<const PieceBatch> batches, const Mat4& matrix, float texelSize) {
   if (!_casterProgram) _casterProgram.emplace("", kCasterVertexShader, kCasterFragmentShader);
   _casterProgram->Use();
   _casterProgram->Set("uMatrix", matrix);
   SetBlend(Blend::Opaque);
   for (const PieceBatch batch : batches) {
     BindGeometry(batch);
-    Submit(batch);
+    Submit(_device.meshes.BindOutline(*batch[0], kShadowTolerance * texelSize / LargestScale(batch)), batch.size());
   }
 }
 
@@ -30,8 +44,8 @@ void MeshPainter::Draw(PieceBatch batch) {
   const Program& program = ProgramFor(piece);
   program.Use();
   program.Set("uGloss", material.gloss);
-  program.Set("uHandedness", piece.mirrored ? -1.0f : 1.0f);
-  program.Set("uBlend", Vec4(material.blend == Blend::Opaque, material.blend != Blend::Additive, 0, 0));
+  program.Set("uOpaque", material.blend == Blend::Opaque);
+  program.Set("uCovers", material.blend != Blend::Additive);
   if (material.texture) {
     _device.textures.Bind(*material.texture);
     program.Set("uUvPlacement", Vec4(material.uvScale, material.uvOffset));
@@ -40,14 +54,18 @@ void MeshPainter::Draw(PieceBatch batch) {
   SetBlend(material.blend);
   BindGeometry(batch);
 
-  if (material.doubleSided && material.blend == Blend::Alpha) {
-    // The far wall of a glass goes first.
+  const Mesh::Section& section = piece.mesh->Sections()[piece.section];
+  const float normalSign = piece.mirrored ? -1 : 1;
+  if (material.doubleSided && material.lit) {
+    // The backs have their own light, and the far wall of a glass must go first.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    Submit(batch);
+    program.Set("uNormalSign", -normalSign);
+    Submit(section, batch.size());
     glCullFace(GL_BACK);
   }
-  Submit(batch);
+  program.Set("uNormalSign", normalSign);
+  Submit(section, batch.size());
 }
 
 const Program& MeshPainter::ProgramFor(const Piece& piece) {
@@ -82,11 +100,10 @@ void MeshPainter::BindGeometry(PieceBatch batch) {
   }
 }
 
-void MeshPainter::Submit(PieceBatch batch) {
-  const Mesh::Section& section = batch[0]->mesh->Sections()[batch[0]->section];
-  glDrawElementsInstanced(GL_TRIANGLES, section.indexCount, GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(section.firstIndex * sizeof(uint32_t)), batch.size());
-  _device.CountDraw(section.indexCount * batch.size());
+void MeshPainter::Submit(Mesh::Section indices, size_t instances) {
+  glDrawElementsInstanced(GL_TRIANGLES, indices.indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(indices.firstIndex * sizeof(uint32_t)), instances);
+  _device.CountDraw(indices.indexCount * instances);
 }
 
 }  // namespace zestivo::gl

@@ -15,7 +15,7 @@ class MeshPainter {
   explicit MeshPainter(Device& device) : _device(device) {}
 
   /// Depth only, as the sun sees them through `matrix`.
-  void DrawCasters(std::span<const PieceBatch> batches, const Mat4& matrix);
+  void DrawCasters(std::span<const PieceBatch> batches, const Mat4& matrix, float texelSize);
 
   /// For the calls to `Draw` that follow.
   void SetLighting(const Lighting& lighting, bool shadows, bool fog);
@@ -31,7 +31,7 @@ class MeshPainter {
   /// Compiled when first needed.
   const Program& ProgramFor(const Piece& piece);
   void BindGeometry(PieceBatch batch);
-  void Submit(PieceBatch batch);
+  void Submit(Mesh::Section indices, size_t instances);
 
   Device& _device;
   std::array<std::optional<Program>, 16> _programs;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/mesh_outline.h"
+
 namespace zestivo::gl {
 namespace {
 
@@ -31,7 +33,25 @@ std::vector<Vertex> Posed(const Mesh& mesh, const std::vector<float>& weights) {
 
 void MeshStore::Bind(const Piece& piece) {
   const Stored& stored = BindMesh(*piece.mesh);
-  if (piece.poser) BindPose(*piece.poser, stored);
+  if (piece.poser) BindPose(*piece.poser);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
+}
+
+Mesh::Section MeshStore::BindOutline(const Piece& piece, float tolerance) {
+  const Mesh::Section& section = piece.mesh->Sections()[piece.section];
+  std::vector<Outline>& outlines = _meshes[*piece.mesh].outlines;
+  if (piece.poser || outlines.empty()) return section;
+
+  Outline& outline = outlines[piece.section];
+  if (outline.tolerance > tolerance) {
+    // Finer than is asked for, so that something that grows is not worked over in every frame.
+    outline.tolerance = tolerance * 0.6f;
+    const std::vector<uint32_t> indices = OutlineIndices(*piece.mesh, section, outline.tolerance);
+    outline.indexCount = indices.size();
+    Upload(GL_ELEMENT_ARRAY_BUFFER, outline.indices, indices, GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, outline.indices);
+  return {0, outline.indexCount};
 }
 
 void MeshStore::DropDead() {
@@ -46,12 +66,13 @@ const MeshStore::Stored& MeshStore::BindMesh(const Mesh& mesh) {
     const GLenum usage = stored.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     UploadVertices(stored.vertices, mesh.Data().vertices, usage);
     Upload(GL_ELEMENT_ARRAY_BUFFER, stored.indices, mesh.Data().indices, usage);
+    stored.outlines = std::vector<Outline>(stored.version ? 0 : mesh.Sections().size());
     stored.version = mesh.Version();
   }
   return stored;
 }
 
-void MeshStore::BindPose(const MeshRenderer& poser, const Stored& stored) {
+void MeshStore::BindPose(const MeshRenderer& poser) {
   const Mesh& mesh = *poser.GetMesh();
   Pose& pose = _poses[poser];
   glBindVertexArray(pose.layout);
@@ -61,7 +82,6 @@ void MeshStore::BindPose(const MeshRenderer& poser, const Stored& stored) {
   pose.version = mesh.Version();
   pose.weights = poser.BlendWeights();
   UploadVertices(pose.vertices, Posed(mesh, pose.weights), GL_DYNAMIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
 }
 
 }  // namespace zestivo::gl

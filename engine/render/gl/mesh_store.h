@@ -16,15 +16,24 @@ class MeshStore {
 
   /// Uploads what is new or has changed, and binds the piece's vertex array.
   void Bind(const Piece& piece);
+  /// After `Bind`, for a shadow: switches to fewer triangles that are within `tolerance` of the piece's, in the mesh's
+  /// own units, and returns which to draw.
+  Mesh::Section BindOutline(const Piece& piece, float tolerance);
   void DropDead();
   int Count() const { return _meshes.Count(); }
 
  private:
+  struct Outline {
+    Buffer indices;
+    uint32_t indexCount = 0;
+    float tolerance = kInfinity;
+  };
   struct Stored {
     VertexArray layout;
     Buffer vertices;
     Buffer indices;
     std::optional<uint32_t> version;
+    std::vector<Outline> outlines;  ///< One for each section; none for a mesh that has been seen to change.
   };
   struct Pose {
     VertexArray layout;
@@ -35,7 +44,7 @@ class MeshStore {
   };
 
   const Stored& BindMesh(const Mesh& mesh);
-  void BindPose(const MeshRenderer& poser, const Stored& stored);
+  void BindPose(const MeshRenderer& poser);
 
   ObjectCache<Stored> _meshes;
   ObjectCache<Pose> _poses;

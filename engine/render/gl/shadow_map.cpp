@@ -19,7 +19,7 @@ void ShadowMap::Draw(ShadowFit& fit, MeshPainter& painter) {
   Clear(kClear);
   // The outermost texels stay empty, and stand for everything beyond the map.
   SetScissor({{1, 1}, {kTexels - 2, kTexels - 2}});
-  painter.DrawCasters(Batched(fit.Casters(), HaveSameShape), fit.Matrix());
+  painter.DrawCasters(Batched(fit.Casters(), HaveSameShape), fit.Matrix(), fit.TexelSize());
 }
 
 }  // namespace zestivo::gl
