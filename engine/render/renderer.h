@@ -36,7 +36,7 @@ class Renderer : public Current<Renderer> {
   void DrawFrame();
   /// Waits until the device has drawn everything, for timing.
   void Finish();
-  /// Of the last frame.
+  /// Of the last `DrawFrame`.
   const RenderStats& Stats() const;
   /// The whole window as the last `DrawFrame` left it. Read it before the swap.
   Bitmap ReadPixels();

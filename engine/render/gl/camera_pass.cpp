@@ -38,12 +38,13 @@ void CameraPass::PrepareLight(const Camera& camera) {
 
 void CameraPass::DrawSky(const Sky& sky) {
   constexpr float kJustBeforeFarPlane = 0.999999f;
+  std::vector<DrawVertex> vertices;
   for (const auto& [y, color] : {std::pair(1.0f, sky.top), std::pair(-1.0f, sky.bottom)}) {
     Quad band = MakeQuad({{-1, 0}, {1, y}}, {}, {.color = sky.horizon});
     band[1].color = band[2].color = color;
-    _flat.Draw(TrianglesOf(band), {.matrix = ComposeMatrix({0, 0, kJustBeforeFarPlane}, kNoRotation, kOne),
-                                   .depthTest = true});
+    std::ranges::copy(TrianglesOf(band), std::back_inserter(vertices));
   }
+  _flat.Draw(vertices, nullptr, {.matrix = ComposeMatrix({0, 0, kJustBeforeFarPlane}, kNoRotation, kOne), .depthTest = true});
 }
 
 void CameraPass::DrawRun(const FrameGeometry::Run& run) {

@@ -60,14 +60,9 @@ FlatPainter::FlatPainter(Device& device) : _device(device) {
   SetAttribute(4, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, outlineWidth));
 }
 
-void FlatPainter::Draw(std::span<const DrawVertex> vertices, const TexturePtr& texture, Style style) {
-  style.textured = texture != nullptr;
+void FlatPainter::Draw(std::span<const DrawVertex> vertices, const TexturePtr& texture, const Style& style) {
   if (texture) _device.textures.Bind(*texture);
-  Draw(vertices, style);
-}
-
-void FlatPainter::Draw(std::span<const DrawVertex> vertices, const Style& style) {
-  const Program& program = ProgramFor(style);
+  const Program& program = ProgramFor(texture != nullptr, style.paint);
   program.Use();
   program.Set("uMatrix", style.matrix);
   program.Set("uCovers", style.blend != Blend::Additive);
@@ -81,11 +76,11 @@ void FlatPainter::Draw(std::span<const DrawVertex> vertices, const Style& style)
   _device.CountDraw(vertices.size());
 }
 
-const Program& FlatPainter::ProgramFor(const Style& style) {
-  const bool field = style.textured && style.paint == Paint::DistanceField;
-  std::optional<Program>& program = _programs[style.textured + field];
+const Program& FlatPainter::ProgramFor(bool textured, Paint paint) {
+  const bool field = textured && paint == Paint::DistanceField;
+  std::optional<Program>& program = _programs[textured + field];
   if (!program) {
-    program.emplace(Define("TEXTURED", style.textured) + Define("FIELD", field), kVertexShader, kFragmentShader);
+    program.emplace(Define("TEXTURED", textured) + Define("FIELD", field), kVertexShader, kFragmentShader);
   }
   return *program;
 }

@@ -17,19 +17,17 @@ class FlatPainter {
     Mat4 matrix{1};  ///< To clip space.
     Paint paint = Paint::Picture;
     Blend blend = Blend::Alpha;
-    bool textured = false;  ///< With the texture that is bound.
     bool depthTest = false;
   };
 
   explicit FlatPainter(Device& device);
 
-  void Draw(std::span<const DrawVertex> vertices, const Style& style);
-  /// Binds `texture`, which may be null, and draws with it.
-  void Draw(std::span<const DrawVertex> vertices, const TexturePtr& texture, Style style);
+  /// `texture` may be null.
+  void Draw(std::span<const DrawVertex> vertices, const TexturePtr& texture, const Style& style);
 
  private:
   /// Compiled when first needed.
-  const Program& ProgramFor(const Style& style);
+  const Program& ProgramFor(bool textured, Paint paint);
 
   Device& _device;
   std::array<std::optional<Program>, 3> _programs;

@@ -75,7 +75,7 @@ const Program& MeshPainter::ProgramFor(const Piece& piece) {
   std::optional<Program>& program = _programs[lit | textured << 1 | shadowed << 2 | _fog << 3];
   if (!program) {
     program.emplace(Define("LIT", lit) + Define("TEXTURED", textured) + Define("SHADOWED", shadowed) +
-                        Define("FOGGY", _fog) + kLightingBlock,
+                        Define("FOGGY", _fog) + Define("SOFTWARE", _device.software) + kLightingBlock,
                     kMeshVertexShader, kMeshFragmentShader);
   }
   return *program;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The variants are chosen by LIT, TEXTURED, SHADOWED and FOGGY. Colours stay in sRGB, as the designer wrote them, and
+// The variants are chosen by LIT, TEXTURED, SHADOWED, FOGGY and SOFTWARE. Colours stay in sRGB, as the designer wrote them, and
 // are multiplied by the root of the linear light. Vertices work out their colour in the sun and in shadow; a pixel only
 // chooses between the two and adds the shine.
 namespace zestivo::gl {
@@ -82,20 +82,25 @@ in vec4 vShadowDepth;
 in vec2 vUv;
 out vec4 result;
 
-float SunAt(vec2 texels) {
-  return texture(uShadowMap, vec3(vShadowDepth.xy + texels * uShadow.y, min(vShadowDepth.z, 1.0)));
+float SunOnDiagonal(float slant) {
+  vec3 at = vec3(vShadowDepth.xy, min(vShadowDepth.z, 1.0));
+  vec3 reach = vec3(0.9 * slant, 0.9, 0) * uShadow.y;
+  return (texture(uShadowMap, at + reach) + texture(uShadowMap, at - reach)) * 0.5;
 }
 
 // From 0 in the sun to 1 in full shadow.
 float Shade() {
-#if SHADOWED
-  //TAPS
-  float sun = (SunAt(vec2(1.1, 0.5)) + SunAt(vec2(-1.1, -0.5)) + SunAt(vec2(-0.5, 1.1)) + SunAt(vec2(0.5, -1.1))) / 4.0;
-  //END
-  return (1.0 - sun) * clamp(uShadow.z - uShadow.w * vShadowDepth.w, 0.0, 1.0);
+#if !SHADOWED
+  float sun = 1.0;
+#elif SOFTWARE
+  // Half the look-ups: neighbouring pixels take different diagonals, and learn each other's through the derivatives.
+  vec2 side = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
+  float sun = SunOnDiagonal(side.x * side.y);
+  sun -= (dFdx(sun) * side.x + dFdy(sun) * side.y) * 0.25;
 #else
-  return 0.0;
+  float sun = (SunOnDiagonal(1.0) + SunOnDiagonal(-1.0)) * 0.5;
 #endif
+  return (1.0 - sun) * clamp(uShadow.z - uShadow.w * vShadowDepth.w, 0.0, 1.0);
 }
 
 float Shine(float shade) {

@@ -1,0 +1,206 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/support/engine_test.h"
+
+namespace zestivo {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// One unit wide, facing -z.
+MeshData Square() {
+  MeshData square;
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    square.vertices.push_back({.position = Vec3(corner / 2.0f, 0), .normal = kBack, .gloss = 0});
+  }
+  square.indices = {0, 1, 2, 0, 2, 3};
+  return square;
+}
+
+struct Panel final : ScreenLayer {
+  Panel(int stackOrder, Rect where, Color tint, TexturePtr picture = {})
+      : order(stackOrder), area(where), color(tint), texture(std::move(picture)) {
+    Live().Add(*this);
+  }
+  ~Panel() { Live().Remove(*this); }
+
+  int Order() const override { return order; }
+  void Draw(DrawList& list) override { list.AddRect({texture}, area, color); }
+
+  int order;
+  Rect area;
+  Color color;
+  TexturePtr texture;
+};
+
+MATCHER_P(Shows, color, "") { return glm::distance(arg, Vec3(color.r, color.g, color.b)) < 0.05f; }
+
+/// Cameras look along +z at the origin, and see 5 units above and below it.
+class RendererTest : public EngineTest {
+ protected:
+  ~RendererTest() override { Screen::SetRenderScale(1); }
+
+  Camera& AddCamera(Camera::Settings lens) {
+    lens.orthographic = true;
+    return Scene::AddNode("Eye", {.position = {0, 0, -10}}).Add<Camera>(lens);
+  }
+  MeshRenderer& AddSquare(const NodeSettings& place, const Material& material) {
+    return Scene::AddNode("Square", place).Add<MeshRenderer>({square, material});
+  }
+  void Draw() {
+    renderer.DrawFrame();
+    picture = renderer.ReadPixels();
+  }
+  Vec3 At(float x, float y) const {
+    const glm::ivec2 pixel = camera.WorldToViewport({x, y, 0}) * Vec3(picture.width, picture.height, 0);
+    const Color color = picture.At(pixel.x, pixel.y).ToColor();
+    return {color.r, color.g, color.b};
+  }
+
+  Window window{{.size = glm::ivec2(90, 160), .offscreen = true}};
+  Renderer renderer{window};
+  Camera& camera = AddCamera({.backdrop = Backdrop::Color});
+  MeshPtr square = MakeMesh(Square());
+  Bitmap picture;
+};
+
+TEST_F(RendererTest, AFloorShowsItsOwnColourInTheSunAndACoolerOneInShadow) {
+  constexpr Color kSand = Color::Hex(0xFFD08A);
+  camera.GetNode().SetPosition({0, 10, 0});
+  camera.GetNode().SetEuler({90, 0, 0});
+  AddSquare({.euler = {90, 0, 0}, .scale = Vec3(20)}, {.color = kSand});
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kSand));
+
+  // The caster is out of view.
+  AddSquare({.position = FromEuler(Sun::kUsualEuler) * kBack * 12.0f, .euler = Sun::kUsualEuler}, {});
+  Draw();
+  const Vec3 share = At(0, 0) / Vec3(kSand.r, kSand.g, kSand.b);
+  EXPECT_NEAR(share.r, 0.72f, 0.1f);
+  EXPECT_GT(share.b, share.r);
+  EXPECT_THAT(At(2, 0), Shows(kSand));
+}
+
+TEST_F(RendererTest, MirroredFlattenedAndTwoSidedShapesAreLitLikeAnyOther) {
+  AddSquare({}, {});
+  AddSquare({.position = {0, 2, 0}, .scale = {-1, 1, 1}}, {});
+  AddSquare({.position = {0, 4, 0}, .scale = {2, 1, 0}}, {});
+  AddSquare({.position = {0, -2, 0}, .euler = {0, 180, 0}}, {.doubleSided = true});
+  AddSquare({.position = {0, -4, 0}, .euler = {0, 180, 0}}, {});
+  Draw();
+  EXPECT_GT(At(0, 0).r, 0.9f);
+  for (const float y : {2, 4, -2}) EXPECT_THAT(At(0, y), IsNear(At(0, 0), 0.01f)) << y;
+  EXPECT_THAT(At(0, -4), Shows(kBlack));
+}
+
+TEST_F(RendererTest, CopiesInViewShareOneDrawAndKeepTheirColours) {
+  AddSquare({.position = {0, 2, 0}}, {.color = kRed, .lit = false});
+  AddSquare({}, {.color = kGreen, .lit = false});
+  Draw();
+  const RenderStats before = renderer.Stats();
+
+  AddSquare({.position = {0, -2, 0}}, {.color = kBlue, .lit = false});
+  AddSquare({.position = {9, 0, 0}}, {.lit = false});
+  AddSquare({.scale = kZero}, {.lit = false});
+  Draw();
+  EXPECT_EQ(renderer.Stats().drawCalls, before.drawCalls);
+  EXPECT_EQ(renderer.Stats().triangles, before.triangles + 2);
+  EXPECT_THAT(At(0, 2), Shows(kRed));
+  EXPECT_THAT(At(0, -2), Shows(kBlue));
+}
+
+TEST_F(RendererTest, TransparentThingsBlendFromFarToNearAndFogHidesTheFar) {
+  AddSquare({.position = {0, 0, -1}}, {.color = kRed.WithAlpha(0.5f), .blend = Blend::Alpha, .lit = false});
+  AddSquare({}, {.color = kGreen.WithAlpha(0.5f), .blend = Blend::Alpha, .lit = false});
+  AddSquare({.position = {0, 2, 30}}, {.color = kRed, .lit = false});
+  Environment::Active().fog = {.enabled = true, .color = kBlue, .start = 20, .end = 60};
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0.25f, 0}));
+  EXPECT_THAT(At(0, 2), Shows(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(RendererTest, ABlendShapeMovesOnlyTheRendererThatWeighsIt) {
+  MeshData raised = Square();
+  raised.Transform(ComposeMatrix({0, 4, 0}, kNoRotation, kOne));
+  const auto mesh = std::make_shared<Mesh>(Square());
+  mesh->AddBlendShape("Raised", raised);
+  square = mesh;
+  AddSquare({}, {.color = kRed, .lit = false});
+  MeshRenderer& posed = AddSquare({}, {.color = kGreen, .lit = false});
+  for (const float weight : {0.5f, 1.0f}) {
+    posed.SetBlendWeight(0, weight);
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows(kRed));
+    EXPECT_THAT(At(0, 4 * weight), Shows(kGreen));
+  }
+}
+
+TEST_F(RendererTest, AnOverlayCameraLiesBetweenTwoLayersAtAnyRenderScale) {
+  const Panel below(1, {{0, 0}, {1080, 1500}}, kRed), above(3, {{0, 0}, {1080, 960}}, kBlue);
+  AddCamera({.backdrop = Backdrop::Nothing, .layers = MaskOf(kUiLayer), .order = 2});
+  AddSquare({.scale = Vec3(3), .layer = kUiLayer}, {.color = kGreen, .lit = false});
+  for (const float scale : {1.0f, 0.5f}) {
+    Screen::SetRenderScale(scale);
+    Draw();
+    EXPECT_THAT(At(0, 4), Shows(kBlack));
+    EXPECT_THAT(At(0, 2), Shows(kRed));
+    EXPECT_THAT(At(0, 0.03f), Shows(kGreen));
+    EXPECT_THAT(At(0, -0.03f), Shows(kBlue));
+  }
+}
+
+TEST_F(RendererTest, NothingIsDrawnUnderALayerThatHidesTheScreen) {
+  AddSquare({}, {});
+  Panel cover(1, {{0, 0}, Screen::Size()}, kRed);
+  Draw();
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+
+  cover.color = kRed.WithAlpha(0.5f);
+  Draw();
+  EXPECT_GT(At(0, 0).g, 0.4f);
+}
+
+TEST_F(RendererTest, APictureTakenOnceOutlivesItsModelAndKeepsItsClearBackground) {
+  const auto photo = std::make_shared<Texture>(45, 80);
+  Camera& studio = AddCamera({.backdrop = Backdrop::Nothing, .target = photo});
+  studio.SetEnabled(false);
+  MeshRenderer& model = AddSquare({.position = {0, 2, 0}}, {.color = kGreen, .lit = false});
+  Renderer::RenderNow(studio);
+  model.SetEnabled(false);
+
+  const Panel wall(1, {{0, 0}, Screen::Size()}, kRed), frame(2, {{0, 0}, Screen::Size()}, kWhite, photo);
+  Draw();
+  EXPECT_THAT(At(0, 2), Shows(kGreen));
+  EXPECT_THAT(At(0, -2), Shows(kRed));
+}
+
+TEST_F(RendererTest, DeviceCopiesFollowChangesAndEndWithTheirOwners) {
+  Draw();
+  const RenderStats empty = renderer.Stats();
+  auto texture = std::make_shared<Texture>(Bitmap(4, 4, kRed));
+  Node& node = AddSquare({}, {.texture = texture, .lit = false}).GetNode();
+  Draw();
+  EXPECT_EQ(renderer.Stats().meshesOnDevice, empty.meshesOnDevice + 1);
+  EXPECT_EQ(renderer.Stats().texturesOnDevice, empty.texturesOnDevice + 1);
+
+  texture->EditPixels() = Bitmap(4, 4, kBlue);
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kBlue));
+
+  texture.reset();
+  square.reset();
+  node.Destroy();
+  RunFrames();
+  Draw();
+  EXPECT_EQ(renderer.Stats().meshesOnDevice, empty.meshesOnDevice);
+  EXPECT_EQ(renderer.Stats().texturesOnDevice, empty.texturesOnDevice);
+}
+
+}  // namespace
+}  // namespace zestivo
