@@ -82,8 +82,8 @@ TEST_F(RendererTest, AFloorShowsItsOwnColourInTheSunAndACoolerOneInShadow) {
   AddSquare({.position = FromEuler(Sun::kUsualEuler) * kBack * 12.0f, .euler = Sun::kUsualEuler}, {});
   Draw();
   const Vec3 share = At(0, 0) / Vec3(kSand.r, kSand.g, kSand.b);
-  EXPECT_NEAR(share.r, 0.72f, 0.1f);
-  EXPECT_GT(share.b, share.r);
+  EXPECT_NEAR(share.x, 0.72f, 0.1f);
+  EXPECT_GT(share.z, share.x);
   EXPECT_THAT(At(2, 0), Shows(kSand));
 }
 
@@ -94,7 +94,7 @@ TEST_F(RendererTest, MirroredFlattenedAndTwoSidedShapesAreLitLikeAnyOther) {
   AddSquare({.position = {0, -2, 0}, .euler = {0, 180, 0}}, {.doubleSided = true});
   AddSquare({.position = {0, -4, 0}, .euler = {0, 180, 0}}, {});
   Draw();
-  EXPECT_GT(At(0, 0).r, 0.9f);
+  EXPECT_GT(At(0, 0).x, 0.9f);
   for (const float y : {2, 4, -2}) EXPECT_THAT(At(0, y), IsNear(At(0, 0), 0.01f)) << y;
   EXPECT_THAT(At(0, -4), Shows(kBlack));
 }
@@ -163,7 +163,7 @@ TEST_F(RendererTest, NothingIsDrawnUnderALayerThatHidesTheScreen) {
 
   cover.color = kRed.WithAlpha(0.5f);
   Draw();
-  EXPECT_GT(At(0, 0).g, 0.4f);
+  EXPECT_GT(At(0, 0).y, 0.4f);
 }
 
 TEST_F(RendererTest, APictureTakenOnceOutlivesItsModelAndKeepsItsClearBackground) {
