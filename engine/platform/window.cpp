@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/platform/letterbox.h"
+#include "engine/platform/standard_error_capture.h"
 
 namespace zestivo {
 namespace {
@@ -56,6 +57,12 @@ Window::Window(const Settings& settings) : _native(std::make_unique<Native>()) {
     // Nothing reads this window's events, so an interrupt must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // A game in a window should leave the desktop's effects and screen saver alone.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Without a working driver EGL reports a failure, where GLX ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  const StandardErrorCapture driverComplaints;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
   if (IsInvisibleFallback()) throw GraphicsError("Cannot open a display: none was found");
 

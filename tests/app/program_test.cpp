@@ -91,6 +91,13 @@ TEST_F(WindowedProgramTest, LogsToItsDataFolderAndQuitsInGoodOrderOnASignal) {
   }
 }
 
+TEST_F(WindowedProgramTest, SaysInOneLineThatThereIsNoGraphicsDriver) {
+  ChildProcess game(Command({}), {display.Variable(), "LIBGL_DRIVERS_PATH=/nonexistent"});
+
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Errors(), IsOneLineWith("OpenGL ES"));
+}
+
 TEST_F(WindowedProgramTest, WarnsOnceAboutAnUnwritableDataFolderAndPlaysOn) {
   const TemporaryFolder folder;
   ChildProcess game = Start({"--data-dir", folder.Write("file", "") / "data"});

@@ -14,8 +14,10 @@ using namespace std::chrono_literals;
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
   std::vector<std::string> words = {"env", "--default-signal", "--chdir=" + _home.Path().string()};
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME"}) words.insert(words.end(), {"-u", name});
-  for (const char* name : {"HOME=", "XDG_RUNTIME_DIR="}) words.push_back(name + _home.Path().string());
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+    words.insert(words.end(), {"-u", name});
+  }
+  words.push_back("HOME=" + _home.Path().string());
   words.insert(words.end(), environment.begin(), environment.end());
   words.insert(words.end(), command.begin(), command.end());
   std::vector<char*> arguments;
