@@ -43,17 +43,22 @@ class Texture final : public Object {
 
   const Bitmap& Pixels() const { return _bitmap; }
   /// For painting, without changing the size. The next frame shows the result.
-  Bitmap& EditPixels() {
-    ++_version;
+  Bitmap& EditPixels() { return EditRows(0, Height()); }
+  /// For painting in those rows alone, which spares uploading the others again.
+  Bitmap& EditRows(int first, int count) {
+    _rowVersions.resize(Height());
+    std::fill_n(_rowVersions.begin() + first, count, ++_version);
     return _bitmap;
   }
   uint32_t Version() const { return _version; }
+  bool RowChangedSince(int row, uint32_t version) const { return _version > version && _rowVersions[row] > version; }
 
  private:
   Bitmap _bitmap;
   glm::ivec2 _size;
   Sampling _sampling;
   uint32_t _version = 0;
+  std::vector<uint32_t> _rowVersions;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

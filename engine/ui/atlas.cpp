@@ -27,7 +27,7 @@ TextureRegion Atlas::Add(Bitmap picture) {
   Shelf& shelf = ShelfFor(size + 2);
   const glm::ivec2 corner = shelf.free + 1;
   shelf.free.x += size.x + 2;
-  CopyWithRim(picture, shelf.page->EditPixels(), corner);
+  CopyWithRim(picture, shelf.page->EditRows(shelf.free.y, shelf.height), corner);
   return {shelf.page, {Vec2(corner) / float(kPageSize), Vec2(corner + size) / float(kPageSize)}};
 }
 

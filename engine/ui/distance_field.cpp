@@ -38,14 +38,20 @@ void MarkCrossings(const OutlineEdge& edge, glm::ivec2 size, std::vector<Sample>
 std::vector<bool> OpenGround(const Bitmap& field) {
   constexpr uint8_t kNearShape = 120;
   std::vector<bool> open(field.pixels.size());
-  for (std::vector<glm::ivec2> pending{{0, 0}}; !pending.empty();) {
-    const int x = pending.back().x;
-    const int y = pending.back().y;
-    pending.pop_back();
-    if (x < 0 || y < 0 || x >= field.width || y >= field.height) continue;
-    if (open[y * field.width + x] || field.At(x, y).a >= kNearShape) continue;
+  std::vector<std::pair<int, int>> pending;
+  const auto reach = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= field.width || y >= field.height) return;
+    if (open[y * field.width + x] || field.At(x, y).a >= kNearShape) return;
     open[y * field.width + x] = true;
-    pending.insert(pending.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+    pending.emplace_back(x, y);
+  };
+  for (reach(0, 0); !pending.empty();) {
+    const auto [x, y] = pending.back();
+    pending.pop_back();
+    reach(x - 1, y);
+    reach(x + 1, y);
+    reach(x, y - 1);
+    reach(x, y + 1);
   }
   return open;
 }

@@ -12,7 +12,15 @@ namespace {
 
 /// Follows an outline and keeps it as straight edges.
 struct Pen {
-  static constexpr int kStepsPerCurve = 6;
+  /// How far an edge may stray from its curve, in ems.
+  static constexpr float kTolerance = 0.0005f;
+
+  int StepsFor(std::span<const Vec2> controls) const {
+    float bend = 0;
+    for (size_t i = 2; i < controls.size(); ++i)
+      bend += glm::length(controls[i] - 2.0f * controls[i - 1] + controls[i - 2]);
+    return 1 + static_cast<int>(std::sqrt(bend / unitsPerEm / (4 * kTolerance)));
+  }
 
   static int MoveTo(const FT_Vector* to, void* pen) {
     static_cast<Pen*>(pen)->position = Vec2(to->x, to->y);
@@ -24,7 +32,7 @@ struct Pen {
   static int CurveTo(Points... points, void* user) {
     Pen& pen = *static_cast<Pen*>(user);
     const std::array controls{pen.position, Vec2(points->x, points->y)...};
-    const int steps = controls.size() > 2 ? kStepsPerCurve : 1;
+    const int steps = pen.StepsFor(controls);
     for (int step = 1; step <= steps; ++step) {
       auto blend = controls;
       for (size_t count = blend.size() - 1; count > 0; --count) {

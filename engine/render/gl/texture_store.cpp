@@ -16,11 +16,19 @@ std::vector<Rgba8> Premultiplied(std::vector<Rgba8> pixels) {
   return pixels;
 }
 
-void Fill(const Texture& texture) {
+/// Uploads the rows that are newer than `known`; all of them when nothing is.
+void Fill(const Texture& texture, std::optional<uint32_t> known) {
+  int first = 0;
+  int end = texture.Height();
+  while (known && first < end && !texture.RowChangedSince(first, *known)) ++first;
+  while (known && first < end && !texture.RowChangedSince(end - 1, *known)) --end;
+
+  const int width = texture.Width();
+  const auto source = texture.Pixels().pixels.begin();
   const std::vector<Rgba8> pixels = texture.IsRenderTexture()
-                                        ? std::vector<Rgba8>(texture.Width() * texture.Height(), kBlack.WithAlpha(0))
-                                        : Premultiplied(texture.Pixels().pixels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                                        ? std::vector<Rgba8>(width * (end - first), kBlack.WithAlpha(0))
+                                        : Premultiplied({source + first * width, source + end * width});
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -32,7 +40,7 @@ GLuint TextureStore::Bind(const Texture& texture) {
   Entry& entry = _entries[texture];
   glBindTexture(GL_TEXTURE_2D, entry.image);
   if (!entry.version) Allocate(texture);
-  if (std::exchange(entry.version, texture.Version()) != texture.Version()) Fill(texture);
+  if (entry.version != texture.Version()) Fill(texture, std::exchange(entry.version, texture.Version()));
   return entry.image;
 }
 
