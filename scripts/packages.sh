@@ -3,7 +3,7 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build mold pkgconf
-  libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
+  libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev fonts-quicksand fonts-wqy-microhei
   libbullet-dev libglm-dev libmeshoptimizer-dev
   libcli11-dev libfmt-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates xdg-utils
