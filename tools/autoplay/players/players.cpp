@@ -1,0 +1,29 @@
+#include "tools/autoplay/players/players.h"
+
+#include <fmt/core.h>
+
+namespace zestivo::autoplay {
+
+// Each is defined in the file of its game's name.
+Player PlaySliceThePepper;
+
+namespace {
+
+struct Row {
+  std::string_view game;
+  Player* player;
+};
+
+constexpr Row kPlayers[] = {
+    {"SliceThePepper", PlaySliceThePepper},
+};
+
+}  // namespace
+
+Player& PlayerOf(std::string_view game) {
+  const auto found = std::ranges::find(kPlayers, game, &Row::game);
+  if (found == std::end(kPlayers)) throw std::out_of_range(fmt::format("{} has no scripted player", game));
+  return *found->player;
+}
+
+}  // namespace zestivo::autoplay
