@@ -11,6 +11,17 @@ namespace {
 
 constexpr float kRim = 7;
 
+class BarRider final : public Component {
+ public:
+  explicit BarRider(Ref<Image> bar) : _bar(bar) {}
+
+ private:
+  void OnEnable() override { OnLateUpdate(); }
+  void OnLateUpdate() override { GetNode().Get<Widget>().Anchors = {{_bar->FillAmount(), 0.5f}}; }
+
+  Ref<Image> _bar;
+};
+
 /// A glossy pill with slanted candy stripes.
 Sprite BarSprite(Vec2 size, Color color) {
   const float radius = size.y / 2;
@@ -45,6 +56,12 @@ Image& AddProgressBar(Node& parent, std::string name, Placement placement, float
   AddPlate(bar, "Track", Inset(kRim), radius - kRim, kSlate);
   return AddImage(bar, "Fill", Inset(kRim),
                   {.sprite = BarSprite(placement.size - 2 * kRim, color), .fillAmount = fill});
+}
+
+Node& AddBarRider(Image& bar, std::string_view icon, float size) {
+  Node& rider = AddIcon(bar.GetNode(), icon, {.size = Vec2(size), .pivot = {0.5f, 0.38f}}).GetNode();
+  rider.Add<BarRider>(bar);
+  return rider;
 }
 
 Toggle AddToggle(Node& parent, std::string name, Placement placement) {

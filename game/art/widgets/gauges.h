@@ -20,6 +20,9 @@ CounterPill AddCounterPill(Node& parent, std::string name, Placement placement, 
 /// Returns the bar inside the track: set its fill amount.
 Image& AddProgressBar(Node& parent, std::string name, Placement placement, float fill = 0, Color color = kGoGreen);
 
+/// An icon that rides on the end of a bar's filled part. Returns the icon.
+Node& AddBarRider(Image& bar, std::string_view icon, float size);
+
 struct Toggle {
   Ref<Button> button;
   Ref<Slider> slider;  ///< Set it to 0 or 1, and the knob glides there. Fingers reach only the button.

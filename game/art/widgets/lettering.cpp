@@ -5,7 +5,7 @@
 namespace zestivo::art {
 
 TextStyle TitleStyle(float size, Color color) {
-  return {.size = size, .color = color, .outline = 0.11f, .weight = 0.022f, .shadow = 0.05f};
+  return {.size = size, .color = color, .outline = 0.115f, .weight = 0.027f, .shadow = 0.05f};
 }
 
 TextStyle BodyStyle(float size) {

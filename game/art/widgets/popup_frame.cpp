@@ -8,7 +8,7 @@ namespace zestivo::art {
 namespace {
 
 constexpr std::array kRibbons{"ribbon_red", "ribbon_purple", "ribbon_blue"};
-constexpr Color kDimmer = Color::Hex(0x221345);
+constexpr Color kDimmer = Color::Hex(0x24124F);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 namespace zestivo {
 namespace {
 
+constexpr Color kBackdrop = Color::Hex(0x4B22B0, 0.88f);
 constexpr float kOpeningSeconds = 1.1f;
 constexpr float kClosingSeconds = 0.3f;
 constexpr Vec3 kMascotPlace{0, -50, 0};
@@ -17,7 +18,7 @@ constexpr std::array<Placement, 3> kStars{{
     {.position = {255, 590}, .size = Vec2(225), .rotation = -16},
 }};
 
-/// Each star slams onto its socket and sends out a ring.
+/// Each star slams down and sends out a ring.
 void AddStars(Node& look, Clip& opening) {
   float landing = 0.45f;
   for (const Placement& place : kStars) {
@@ -27,7 +28,7 @@ void AddStars(Node& look, Clip& opening) {
     const float start = landing - 0.16f;
     opening
         .Scale(star,
-               Curve{{start, 0}, {start, 2.2f}, {landing, 0.85f, Ease::InQuad}, {landing + 0.2f, 1, Ease::OutBack}})
+               Curve{{start, 0}, {start, 1.9f}, {landing, 0.85f, Ease::InQuad}, {landing + 0.2f, 1, Ease::OutBack}})
         .Euler(star, {{start, {0, 0, place.rotation + 70}}, {landing, {0, 0, place.rotation}}})
         .Scale(ring.GetNode(),
                Curve{{landing, 0}, {landing, 0.7f}, {landing + 0.28f, 1.8f, Ease::OutQuad}, {landing + 0.28f, 0}})
@@ -49,7 +50,8 @@ void AddVerdict(Node& look, Clip& opening, std::string text, Color color) {
 }
 
 void DressWin(Node& look, Clip& opening) {
-  Node& rays = art::AddSunburst(look, {.position = kMascotPlace, .size = Vec2(1250)}, art::kYellow);
+  Node& rays = art::AddSunburst(look, {.position = kMascotPlace, .size = Vec2(1500)}, Color::Hex(0xD98CFF));
+  art::AddIcon(rays, "glow", {.size = Vec2(1000)}, Color::Hex(0xFFE9A0));
   art::AddTwinkles(look, {.position = kMascotPlace, .size = {940, 760}}, 9, art::kSeed);
   Node& mascot = AddMascot(look, "mascot", {.period = 0.7f, .bob = 16, .sway = 5});
   opening.Scale(rays, Curve{{0.1f, 0}, {0.55f, 1, Ease::OutCubic}})
@@ -83,11 +85,11 @@ Clip Closing(Fader& fader, Node& content) {
 void AddLevelEndPopup(Node& parent) {
   Node& popup = AddScreen(parent, "LevelEndPopup");
   Fader& fader = popup.Add<Fader>();
-  art::AddDimmer(popup, 0.8f);
+  art::AddDimmer(popup).Tint = kBackdrop;
   Node& content = AddWidget(popup, "Content");
   Node& won = content.AddChild("Won");
   Node& lost = content.AddChild("Lost");
-  Label& level = art::AddRibbon(content, {.position = {0, 390}, .scale = 1.1f}, "", art::RibbonColor::Purple);
+  Label& level = art::AddRibbon(content, {.position = {0, 390}, .scale = 1.1f}, "", art::RibbonColor::Red);
 
   Clip opening(kOpeningSeconds);
   DressWin(won, opening);

@@ -49,6 +49,7 @@ void AddLoadingScreen(Node& parent) {
   AddLogo(screen);
   AddHoppingMascot(screen);
   Image& bar = art::AddProgressBar(screen, "Bar", {Anchor::kBottom, {0, 350}, {760, 80}}, kStartingFill, art::kOrange);
+  art::AddBarRider(bar, "flame", 150).Add<art::IdleMotion>({.period = 0.45f, .pulse = 0.05f, .sway = 4});
   art::AddTitle(screen, "Caption", {Anchor::kBottom, {0, 250}}, "Heating up...", 56);
 
   screen.Add<LoadingScreenController>({bar, screen.Add<Fader>()});

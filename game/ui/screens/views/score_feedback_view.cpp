@@ -58,9 +58,9 @@ struct Word {
 };
 
 Word AddWord(Node& parent, std::string name, Color color) {
-  Node& root = AddWidget(parent, std::move(name), {.anchor = Anchor::kTop, .position = {0, -470}, .active = false});
+  Node& root = AddWidget(parent, std::move(name), {.anchor = Anchor::kTop, .position = {0, -420}, .active = false});
   Node& body = AddWidget(root, "Body", {.scale = 0});
-  return {root, body, art::AddTitle(body, "Text", {.size = {820, 0}}, "", 140, color)};
+  return {root, body, art::AddTitle(body, "Text", {.size = {820, 0}}, "", 124, color)};
 }
 
 ScoreFeedback::LargeView Finish(const Word& word, const char* trigger, Clip clip, std::vector<std::string> texts) {
@@ -73,7 +73,7 @@ ScoreFeedback::LargeView Finish(const Word& word, const char* trigger, Clip clip
 
 ScoreFeedback::LargeView AddPraise(Node& parent) {
   const Word word = AddWord(parent, "Praise", art::kYellow.Lighter(0.15f));
-  art::AddSunburst(word.body, {.size = Vec2(620)}, art::kSeed.WithAlpha(0.8f)).SetSiblingIndex(0);
+  art::AddSunburst(word.body, {.size = Vec2(480)}, art::kSeed.WithAlpha(0.8f)).SetSiblingIndex(0);
   art::AddTwinkles(word.body, {.size = {860, 320}}, 8);
   return Finish(word, "Success",
                 Clip(kWordSeconds).Euler(word.body, {{0, {0, 0, -20}}, {0.7f, {0, 0, 6}, Ease::OutElastic}}),

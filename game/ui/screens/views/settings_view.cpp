@@ -27,7 +27,7 @@ SettingsPopUp& AddSettingsPopUp(Node& panel) {
   Node& badge = art::AddPlate(row, "Badge", {Anchor::kLeft, {86, 0}, Vec2(120)}, 60, art::kOrange).GetNode();
   Image& on = art::AddIcon(badge, "vibration_on", {.size = Vec2(88)});
   Image& off = art::AddIcon(badge, "vibration_off", {.size = Vec2(88)});
-  art::AddBodyText(row, "Caption", {.position = {-42, 0}, .size = {290, 0}}, "Vibration", 58).Style.weight = 0.018f;
+  art::AddBodyText(row, "Caption", {.position = {-52, 0}, .size = {290, 0}}, "Vibration", 54).Style.weight = 0.018f;
   const art::Toggle toggle = art::AddToggle(row, "VibrationToggle", {Anchor::kRight, {-134, 0}});
 
   Button& close =
