@@ -61,6 +61,7 @@ class GameManager final : public Component {
  private:
   void OnCreate() override;
 
+  void OnConfigured();
   void SetUp();
   void SubscribeToGameplay();
   void InitializeManagers();

@@ -13,7 +13,7 @@ struct CustomSun {
 /// What is left out stays as the scene has it.
 struct LightAndShadowSettings {
   std::optional<Sky> customSkyBox;
-  std::optional<CustomSun> customSun;
+  std::optional<CustomSun> customSun;  ///< A mini-game may put a `Sun` into its tree instead.
   bool useSkyBoxAsEnvironmentLightingSource = true;
   Color ambientColor = kWhite;  ///< Used when the sky is not the source.
   std::optional<float> customShadowDistance;
@@ -42,8 +42,6 @@ class SceneLighting {
   void Restore();
 
  private:
-  void UseSun(Ref<Sun> sun);
-
   Environment _defaults;
   Ref<Sun> _customSun;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/framework/hosting/mini_game_manager.h"
-#include "game/ui/framework/ui_types.h"
+#include "game/framework/hosting/set_aside_overlays.h"
 
 namespace zestivo {
 
 class FreezeFrame;
+class WarmUpQueue;
 
 /// Hosts the one mini-game of the level, and turns its events into the static ones that the rest of the game hears.
 class MiniGameSystemManager final : public Component {
@@ -24,7 +25,7 @@ class MiniGameSystemManager final : public Component {
   /// A finished game plays on for half a second first; any other goes at once.
   void DisposeMiniGame(bool isFinished, bool isSuccessful);
   /// False from a finish until the next mini-game starts.
-  bool IsMiniGameRunning() const { return _isRunning; }
+  bool IsMiniGameRunning() const { return _play.has_value(); }
 
   /// The running mini-game; dead between levels.
   static inline Ref<MiniGameManager> CurrentMiniGameManager;
@@ -47,26 +48,25 @@ class MiniGameSystemManager final : public Component {
   static inline Signal<Vec3, Quat> MiniGameInGameKeyCollected;
 
  private:
+  void OnCreate() override;
+
   void ListenTo(MiniGameManager& game);
-  void StopListeningTo(MiniGameManager& game);
   void Remove(MiniGameManager& game);
+  void RemoveFinished(MiniGameManager& game, bool isSuccessful);
 
   void OnLevelDataLoaded();
   void OnLevelRestarted();
-  void OnStarted();
-  void OnFrontMicroGameStarted();
-  void OnFrontMicroGameFinished();
-  void OnScored(int amount, FeedbackType feedback);
-  void OnFinished(bool isSuccessful, const Table& parameters);
-  void OnRestartedInternally();
+  void OnStarted(MiniGameManager& game);
   void OnChestRoomOpening(const ILightAndShadowSettingsOverridable& chestRoom);
   void OnChestRoomClosed();
 
   std::vector<MiniGameTemplate> _templates;
   std::optional<SceneLighting> _lighting;
   Ref<FreezeFrame> _freezeFrame;
-  std::vector<OverlayTypes> _overlaysClosedForChestRoom;
-  bool _isRunning = false;
+  Ref<WarmUpQueue> _warmUps;
+  SetAsideOverlays _overlays;
+  /// Exists while the mini-game is being played. The listeners that must not outlast that end with it.
+  std::optional<Object> _play;
 };
 
 }  // namespace zestivo

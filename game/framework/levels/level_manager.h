@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -70,8 +71,11 @@ class LevelManager final : public Component {
  private:
   friend class GameManager;
 
+  /// For the debug jump: renumbers the present level so that `nextIndex` follows it.
+  void MoveSessionBefore(int nextIndex);
   void BuildLevelList();
   std::vector<LevelData> LevelsInConfiguredOrder() const;
+  const LevelData& LevelAt(int levelIndex) const;
   SessionData MakeSession(int levelIndex) const;
   void Subscribe();
   void RelayOnce(Signal<MiniGameTypes>& hostEvent, Signal<>& levelEvent);
@@ -89,7 +93,7 @@ class LevelManager final : public Component {
   Settings _settings;
   std::vector<LevelData> _levels;
   std::optional<SessionData> _session;
-  std::vector<const void*> _relayedEvents;
+  std::set<const void*> _relayedEvents;
 };
 
 }  // namespace zestivo

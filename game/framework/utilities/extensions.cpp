@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/core/errors.h"
-#include "game/framework/utilities/text.h"
+#include "game/framework/utilities/parse_int.h"
 
 namespace zestivo::Extensions {
 

@@ -3,9 +3,16 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
 #include "game/framework/config/game_types.h"
 
 namespace zestivo {
+
+/// A tool as the tool set shows it.
+struct RewardedObject {
+  Sprite icon;
+  std::vector<Ref<Node>> objectPieces;
+};
 
 /// The nodes that make up one tool.
 struct ActivatorRewardedObject {

@@ -13,7 +13,7 @@ enum class ItemStatus {
 };
 
 /// Which of each mini-game's three tools the player owns. Item 0 is free; items 1 and 2 are won.
-/// Nothing is kept in memory, and every change goes to disk at once.
+/// Nothing is kept in memory, and every change is saved with the frame that made it.
 class RewardedObjectManager final : public Component {
  public:
   static constexpr int kItemCount = 3;

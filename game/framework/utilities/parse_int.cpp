@@ -1,20 +1,8 @@
-#include "game/framework/utilities/text.h"
+#include "game/framework/utilities/parse_int.h"
 
 #include <charconv>
 
 namespace zestivo {
-
-std::vector<std::string> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string> pieces(1);
-  for (const char character : text) {
-    if (character == separator) {
-      pieces.emplace_back();
-    } else {
-      pieces.back() += character;
-    }
-  }
-  return pieces;
-}
 
 std::optional<int> ParseInt(std::string_view text) {
   int number = 0;

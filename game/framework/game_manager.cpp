@@ -1,0 +1,96 @@
+#include "game/framework/game_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/input/touches.h"
+#include "game/framework/config/game_config.h"
+#include "game/framework/hosting/micro_game_system_manager.h"
+#include "game/framework/hosting/mini_game_system_manager.h"
+#include "game/framework/interface/rate_us_manager.h"
+#include "game/framework/interface/tutorial_manager.h"
+#include "game/framework/interface/ui_manager.h"
+#include "game/framework/levels/connection_checker_manager.h"
+#include "game/framework/levels/level_manager.h"
+#include "game/framework/progress/game_data_manager.h"
+#include "game/ui/rewards/keys/rewarded_keys_manager.h"
+#include "game/ui/rewards/tools/rewarded_object_manager.h"
+#include "game/ui/screens/level_end_popup_ui.h"
+#include "sdk/core/quorvel_sdk.h"
+
+namespace zestivo {
+
+using sdk::QuorvelSDK;
+
+void GameManager::OnCreate() {
+  _instance = this;
+  Touches::SetMultiTouchEnabled(true);
+  if (QuorvelSDK::IsEventEmitted(sdk::events::kRemoteConfigCompleted)) {
+    SetUp();
+  } else {
+    QuorvelSDK::AddListener(sdk::events::kRemoteConfigCompleted, sdk::Callback(this, &GameManager::OnConfigured));
+  }
+}
+
+void GameManager::OnConfigured() {
+  QuorvelSDK::RemoveListener(sdk::events::kRemoteConfigCompleted, sdk::Callback(this, &GameManager::OnConfigured));
+  SetUp();
+}
+
+void GameManager::SetUp() {
+  GameConfig::LevelOrderParser(QuorvelSDK::RC_GetString("LevelOrder", ""));
+  SubscribeToGameplay();
+  InitializeManagers();
+  OnOpenLevel.Connect(this, &GameManager::OpenLevel);
+}
+
+void GameManager::SubscribeToGameplay() {
+  LevelEndPopupUI::NextLevelClicked.Connect(this, &GameManager::OnNextLevelClicked);
+  LevelManager::LevelSessionCompleted.Connect(this, &GameManager::OnLevelSessionCompleted);
+  LevelManager::FrontMicroGameFinished.Connect(this, &GameManager::OnFrontMicroGameFinished);
+  LevelManager::EndMicroGameStarted.Connect(this, &GameManager::CloseMoneyBubbles);
+  LevelManager::EndMicroGameFinished.Connect(this, &GameManager::CloseMoneyBubbles);
+}
+
+// This is also the order in which the managers hear the level's events.
+void GameManager::InitializeManagers() {
+  RewardedObjectManager().Initialize();
+  GameDataManager().Initialize();
+  UIManager().Initialize();
+  MiniGameSystemManager().Initialize();
+  MicroGameSystemManager().Initialize();
+  RewardedKeysManager().Initialize();
+  TutorialManager().Initialize();
+  ConnectionCheckerManager().Initialize();
+  LevelManager().Initialize();
+  _managers.rateUsManager->Initialize();
+}
+
+void GameManager::OpenLevel(int newIndex) {
+  if (newIndex < 0) {
+    Log::Error("Level couldn't be found!");
+    return;
+  }
+  LevelManager().MoveSessionBefore(newIndex);
+  if (MiniGameManager* game = MiniGameSystemManager::CurrentMiniGameManager.Get()) game->FinishMiniGame(true);
+}
+
+void GameManager::OnNextLevelClicked() { LevelManager().LoadNextLevel(); }
+
+void GameManager::OnLevelSessionCompleted(const Value& result) {
+  UIManager().ChangeToPopup(PopupTypes::LevelEndPopup, result);
+}
+
+void GameManager::OnFrontMicroGameFinished() {
+  if (LevelManager::Session().IsPrimaryMoneyBubbledLevel) {
+    UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+  }
+  if (LevelManager::Session().IsSecondaryMoneyBubbledLevel) {
+    UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+  }
+}
+
+void GameManager::CloseMoneyBubbles() {
+  UIManager().CloseOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+  UIManager().CloseOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+}
+
+}  // namespace zestivo

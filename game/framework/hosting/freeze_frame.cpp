@@ -1,0 +1,41 @@
+#include "game/framework/hosting/freeze_frame.h"
+
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/framework/display/resolution.h"
+#include "game/framework/stacking.h"
+
+namespace zestivo {
+
+void FreezeFrame::OnCreate() {
+  _transitionCamera = GetNode().AddChild("TransitionCamera").Add<Camera>({.layers = 0, .order = kTransitionCameraOrder});
+  _snapshotCamera = GetNode().AddChild("SnapshotCamera", {.active = false}).Add<Camera>();
+  Node& canvas = AddCanvas(GetNode(), "FreezeFrameCanvas", kFreezeFrameOrder);
+  _backgroundImage = AddImage(canvas, "BackgroundImage", {.anchor = Anchor::kFill, .active = false});
+}
+
+void FreezeFrame::Show(const Camera& target) {
+  const Resolution size = Resolution::Current();
+  if (!_renderTexture || size != Resolution{_renderTexture->Height(), _renderTexture->Width()}) {
+    _renderTexture = std::make_shared<Texture>(size.w, size.h);
+  }
+
+  _snapshotCamera->GetNode().SetPosition(target.GetNode().Position());
+  _snapshotCamera->GetNode().SetRotation(target.GetNode().Rotation());
+  _snapshotCamera->Lens = target.Lens;
+  _snapshotCamera->Lens.layers &= kGameLayers;
+  _snapshotCamera->Lens.target = _renderTexture;
+  Renderer::RenderNow(*_snapshotCamera);
+
+  _backgroundImage->Picture = _renderTexture;
+  _backgroundImage->GetNode().SetActive(true);
+  _transitionCamera->GetNode().SetActive(true);
+}
+
+void FreezeFrame::Hide() {
+  _backgroundImage->GetNode().SetActive(false);
+  _transitionCamera->GetNode().SetActive(false);
+}
+
+}  // namespace zestivo

@@ -1,0 +1,139 @@
+#include "game/framework/hosting/mini_game_system_manager.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/log.h"
+#include "game/framework/hosting/freeze_frame.h"
+#include "game/framework/hosting/warm_up_queue.h"
+#include "game/framework/levels/level_manager.h"
+#include "game/framework/stacking.h"
+#include "game/ui/rewards/keys/rewarded_keys_manager.h"
+#include "sdk/core/quorvel_sdk.h"
+
+namespace zestivo {
+namespace {
+
+constexpr float kSecondsAfterFinish = 0.5f;
+
+void HideReservedLayersFrom(const Node& game) {
+  for (Camera* camera : game.FindAllInTree<Camera>()) {
+    if (!camera->Lens.target) camera->Lens.layers &= kGameLayers;
+  }
+}
+
+/// A destroyed tree lasts to the end of the frame, and by then a restart has put a new game in its place.
+void CancelTweensOfTree(const Node& node) {
+  Tween::CancelAll(node);
+  for (int i = 0; i < node.ChildCount(); ++i) CancelTweensOfTree(node.Child(i));
+}
+
+}  // namespace
+
+void MiniGameSystemManager::OnCreate() {
+  _freezeFrame = GetNode().AddChild("FreezeFrame").Add<FreezeFrame>();
+  _warmUps = GetNode().Add<WarmUpQueue>();
+  for (const MiniGameTemplate& game : _templates) _warmUps->Add(game.warmUp);
+}
+
+void MiniGameSystemManager::Initialize() {
+  _warmUps->Finish();
+  _lighting.emplace(GetNode());
+  Tween::SetAdopter(GetNode());
+
+  LevelManager::LevelDataLoaded.Connect(this, &MiniGameSystemManager::OnLevelDataLoaded);
+  LevelManager::LevelRestarted.Connect(this, &MiniGameSystemManager::OnLevelRestarted);
+  LevelManager::LevelSessionStarted.Connect(_freezeFrame, &FreezeFrame::Hide);
+  RewardedKeysManager::ChestMiniGameOpening.Connect(this, &MiniGameSystemManager::OnChestRoomOpening);
+  RewardedKeysManager::RewardedGameClosed.Connect(this, &MiniGameSystemManager::OnChestRoomClosed);
+}
+
+const MiniGameTemplate* MiniGameSystemManager::FindTemplate(MiniGameTypes type) const {
+  const auto found = std::ranges::find(_templates, type, &MiniGameTemplate::type);
+  return found == _templates.end() ? nullptr : &*found;
+}
+
+void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel) {
+  const MiniGameTemplate* recipe = FindTemplate(type);
+  if (!recipe) throw std::out_of_range("There is no template for the mini-game " + NameOf(type));
+
+  MiniGameManager& game = recipe->Instantiate(GetNode());
+  CurrentMiniGameManager = game;
+  ListenTo(game);
+  IsMultiTouchOn = game.IsMultitouchOn();
+  game.ActivateMiniGame(miniGameLevel);
+  OnAfterMiniGameActivated.Raise();
+  sdk::QuorvelSDK::TrackLevelStart();
+}
+
+void MiniGameSystemManager::ListenTo(MiniGameManager& game) {
+  const MiniGameTypes type = game.GameType();
+  // These last as long as the game; the others end when its disposal begins.
+  game.EndMicroGameStarted.Connect(this, [type] { EndMicroGameStarted.Raise(type); });
+  game.EndMicroGameFinished.Connect(this, [type] { EndMicroGameFinished.Raise(type); });
+  game.InGameKeyCollected.Connect(this, [](Vec3 at, Quat turn) { MiniGameInGameKeyCollected.Raise(at, turn); });
+
+  const Object& play = _play.emplace();
+  game.Started.Connect(play, [this, &game] { OnStarted(game); });
+  game.FrontMicroGameStarted.Connect(play, [type] { FrontMicroGameStarted.Raise(type); });
+  game.FrontMicroGameFinished.Connect(play, [type] { FrontMicroGameFinished.Raise(type); });
+  game.Scored.Connect(play, [](int amount, FeedbackType feedback) { MiniGameScored.Raise(amount, feedback); });
+  game.Finished.Connect(play, [this](bool isSuccessful, const Table&) { DisposeMiniGame(true, isSuccessful); });
+  game.RestartedInternally.Connect(play, [&game] {
+    (game.HasOwnRestartSystem() ? MiniGameRestartedWithHasOwnRestartOption : MiniGameRestartedWithoutOwnRestartOption).Raise();
+  });
+}
+
+void MiniGameSystemManager::OnStarted(MiniGameManager& game) {
+  _lighting->Apply(game.Lighting());
+  HideReservedLayersFrom(game.GetNode());
+  MiniGameStarted.Raise(game.GameType());
+  if (game.HideRestartButton()) MiniGameStartedWithHideRestartOption.Raise();
+}
+
+void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccessful) {
+  if (!IsMiniGameRunning()) return;
+  sdk::QuorvelSDK::TrackLevelEnd();
+  _play.reset();
+
+  const Ref<MiniGameManager> game = CurrentMiniGameManager;
+  if (isFinished) {
+    Tween::After(*this, kSecondsAfterFinish, [this, game, isSuccessful] { RemoveFinished(*game, isSuccessful); });
+  } else {
+    Remove(*game);
+  }
+}
+
+// Whatever a game does wrong on its way out, the next level must come.
+void MiniGameSystemManager::Remove(MiniGameManager& game) {
+  Guarded("The freeze frame", [&] { _freezeFrame->Show(game.MiniGameCamera()); });
+  Guarded("Deactivating a mini-game", [&] { game.DeActivateMiniGame(); });
+  Tween::CancelAdopted(GetNode());
+  CancelTweensOfTree(game.GetNode());
+  _lighting->Restore();
+  game.GetNode().Destroy();
+}
+
+void MiniGameSystemManager::RemoveFinished(MiniGameManager& game, bool isSuccessful) {
+  Remove(game);
+  MiniGameFinished.Raise(game.GameType(), List{isSuccessful, false});
+  if (game.HideRestartButton()) MiniGameFinishedWithHideRestartOption.Raise();
+}
+
+void MiniGameSystemManager::OnLevelDataLoaded() {
+  StartMiniGame(LevelManager::Session().MiniGameType, LevelManager::Session().MiniGameLevelIndex);
+}
+
+void MiniGameSystemManager::OnLevelRestarted() {
+  if (!CurrentMiniGameManager->HasOwnRestartSystem()) DisposeMiniGame(false, true);
+}
+
+void MiniGameSystemManager::OnChestRoomOpening(const ILightAndShadowSettingsOverridable& chestRoom) {
+  _overlays.Close();
+  _lighting->Apply(chestRoom.Lighting());
+}
+
+void MiniGameSystemManager::OnChestRoomClosed() {
+  _overlays.Reopen();
+  if (CurrentMiniGameManager) _lighting->Apply(CurrentMiniGameManager->Lighting());
+}
+
+}  // namespace zestivo

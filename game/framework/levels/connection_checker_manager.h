@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace zestivo {
+
+class NoConnectionPopupUI;
+
+/// Says whether the device is online, and works the scene's no-connection popup.
+class ConnectionCheckerManager final : public Component {
+ public:
+  void Initialize();
+  bool CheckIsConnectionValid() const;
+  // The popup is opened directly, so it does not displace the active one of `UIManager`.
+  void OpenPopup();
+  void ClosePopup();
+
+ private:
+  Ref<NoConnectionPopupUI> _noConnectionPopupUI;
+};
+
+}  // namespace zestivo
