@@ -19,6 +19,8 @@ void Renderer::DrawFrame() { _compositor->DrawFrame(_window.PixelSize()); }
 
 void Renderer::Finish() { glFinish(); }
 
+glm::ivec2 Renderer::PixelSize() const { return _window.PixelSize(); }
+
 const RenderStats& Renderer::Stats() const { return _compositor->Stats(); }
 
 Bitmap Renderer::ReadPixels() {

@@ -36,6 +36,8 @@ class Renderer : public Current<Renderer> {
   void DrawFrame();
   /// Waits until the device has drawn everything, for timing.
   void Finish();
+  /// The window's size in pixels.
+  glm::ivec2 PixelSize() const;
   /// Of the last `DrawFrame`.
   const RenderStats& Stats() const;
   /// The whole window as the last `DrawFrame` left it. Read it before the swap.

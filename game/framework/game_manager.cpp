@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/touches.h"
+#include "engine/runtime/application.h"
 #include "game/framework/config/game_config.h"
 #include "game/framework/hosting/micro_game_system_manager.h"
 #include "game/framework/hosting/mini_game_system_manager.h"
@@ -17,11 +18,17 @@
 #include "sdk/core/quorvel_sdk.h"
 
 namespace zestivo {
+namespace {
 
 using sdk::QuorvelSDK;
 
+constexpr int kFrameRate = 60;
+
+}  // namespace
+
 void GameManager::OnCreate() {
   _instance = this;
+  Application::SetTargetFrameRate(kFrameRate);
   Touches::SetMultiTouchEnabled(true);
   if (QuorvelSDK::IsEventEmitted(sdk::events::kRemoteConfigCompleted)) {
     SetUp();
@@ -79,13 +86,14 @@ void GameManager::OnLevelSessionCompleted(const Value& result) {
   UIManager().ChangeToPopup(PopupTypes::LevelEndPopup, result);
 }
 
+// Remote keys may ask for a bubble that the interface does not have. The level must start all the same.
 void GameManager::OnFrontMicroGameFinished() {
-  if (LevelManager::Session().IsPrimaryMoneyBubbledLevel) {
-    UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
-  }
-  if (LevelManager::Session().IsSecondaryMoneyBubbledLevel) {
-    UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
-  }
+  const auto openIf = [](bool isWanted, OverlayTypes bubbles) {
+    if (isWanted && UIManager().HasOverlay(bubbles)) UIManager().OpenOverlay(bubbles);
+  };
+  const LevelManager::SessionData& level = LevelManager::Session();
+  openIf(level.IsPrimaryMoneyBubbledLevel, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+  openIf(level.IsSecondaryMoneyBubbledLevel, OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
 }
 
 void GameManager::CloseMoneyBubbles() {

@@ -43,6 +43,7 @@ class UIManager final : public Component {
   void OpenOverlay(OverlayTypes type, const Completion& completion = {});
   void CloseOverlay(OverlayTypes type, const Completion& completion = {});
   bool IsOverlayOpen(OverlayTypes type) const;
+  bool HasOverlay(OverlayTypes type) const { return _overlays.contains(type); }
 
   void ShowTransition(TransitionParticleTypes type);
   void ShowFeedBackText(std::string_view message);

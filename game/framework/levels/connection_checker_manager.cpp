@@ -6,7 +6,9 @@
 
 namespace zestivo {
 
-void ConnectionCheckerManager::Initialize() { _noConnectionPopupUI = Scene::Root().FindInTree<NoConnectionPopupUI>(); }
+void ConnectionCheckerManager::Initialize() {
+  if (!_noConnectionPopupUI) _noConnectionPopupUI = Scene::Root().FindInTree<NoConnectionPopupUI>();
+}
 
 bool ConnectionCheckerManager::CheckIsConnectionValid() const { return Reachability::IsReachable(); }
 

@@ -9,6 +9,12 @@ class NoConnectionPopupUI;
 /// Says whether the device is online, and works the scene's no-connection popup.
 class ConnectionCheckerManager final : public Component {
  public:
+  struct Settings {
+    Ref<NoConnectionPopupUI> noConnectionPopup;  ///< Looked for in the scene when left out.
+  };
+
+  explicit ConnectionCheckerManager(Settings settings) : _noConnectionPopupUI(settings.noConnectionPopup) {}
+
   void Initialize();
   bool CheckIsConnectionValid() const;
   // The popup is opened directly, so it does not displace the active one of `UIManager`.

@@ -2,7 +2,6 @@
 
 #include "game/framework/levels/level_manager.h"
 #include "sdk/core/quorvel_sdk.h"
-#include "sdk/services/ads/no_touch_interstitial_controller.h"
 
 namespace zestivo {
 
@@ -19,8 +18,8 @@ void NoTouchInterstitialManager::Initialize() {
 
 void NoTouchInterstitialManager::RCCallback() {
   if (!IsSwitchedOn()) return;
-  LevelManager::LevelSessionStarted.Connect(this, [this] { _controller->Enable(); });
-  LevelManager::LevelSessionCompleted.Connect(this, [this] { _controller->Disable(); });
+  LevelManager::LevelSessionStarted.Connect(this, [this] { _controller.enable(); });
+  LevelManager::LevelSessionCompleted.Connect(this, [this] { _controller.disable(); });
 }
 
 }  // namespace zestivo

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "engine/core/delegate.h"
 #include "engine/scene/component.h"
 
 namespace zestivo {
 
-namespace sdk {
-class NoTouchInterstitialController;
-}
-
 /// Lets the kit show an ad to an idle player from each level's start to its end, once the player has consented.
 class NoTouchInterstitialManager final : public Component {
  public:
+  /// The two switches of the kit's controller.
   struct Settings {
-    Ref<sdk::NoTouchInterstitialController> controller;
+    Delegate<> enable;
+    Delegate<> disable;
   };
 
-  explicit NoTouchInterstitialManager(Settings settings) : _controller(settings.controller) {}
+  explicit NoTouchInterstitialManager(Settings settings) : _controller(std::move(settings)) {}
 
   /// By its remote key.
   static bool IsSwitchedOn();
@@ -27,7 +26,7 @@ class NoTouchInterstitialManager final : public Component {
  private:
   void OnCreate() override { Instance = this; }
 
-  Ref<sdk::NoTouchInterstitialController> _controller;
+  Settings _controller;
 };
 
 }  // namespace zestivo

@@ -1,0 +1,30 @@
+#include "app/game_table.h"
+
+#include <set>
+
+namespace zestivo {
+
+// One line for each game adds it and its levels.
+std::vector<MiniGameTemplate> MiniGames() {
+  return {
+  };
+}
+
+std::vector<MicroGameRecipe> MicroGames() {
+  return {
+  };
+}
+
+std::vector<LevelData> LevelRecordsOf(const std::vector<MiniGameTemplate>& games) {
+  std::vector<LevelData> records;
+  std::set<MiniGameTypes> kinds;
+  for (const MiniGameTemplate& game : games) {
+    if (!kinds.insert(game.type).second) continue;
+    for (int variant = 0; variant < game.variants; ++variant) {
+      records.push_back({LevelIdOf(game.type, variant), game.type, variant});
+    }
+  }
+  return records;
+}
+
+}  // namespace zestivo

@@ -1,0 +1,42 @@
+#include "app/scene_content.h"
+
+#include <fmt/core.h>
+
+#include "app/game_table.h"
+#include "game/minigames/template_game/template.h"
+
+namespace zestivo {
+namespace {
+
+MiniGameTemplate GameNamed(const std::string& name) {
+  std::vector<MiniGameTemplate> games = MiniGames();
+  games.push_back(template_game::Template());
+
+  std::string known;
+  for (const MiniGameTemplate& game : games) {
+    if (game.name == name) return game;
+    known += (known.empty() ? "" : ", ") + game.name;
+  }
+  throw std::invalid_argument(fmt::format("there is no game \"{}\"; the games are {}", name, known));
+}
+
+SceneContent TrialOf(const MiniGameTemplate& game, int variant) {
+  if (variant >= game.variants) {
+    throw std::invalid_argument(fmt::format("{} has no variant {}; its last is {}", game.name, variant, game.variants - 1));
+  }
+  const LevelData level{LevelIdOf(game.type, variant), game.type, variant};
+  return {{game}, MicroGames(), {.firstLevelIndex = 0, .onlyLevel = level}};
+}
+
+}  // namespace
+
+SceneContent SceneContent::For(const Options& options) {
+  if (options.game) return TrialOf(GameNamed(*options.game), options.variant);
+
+  SceneContent content{MiniGames(), MicroGames()};
+  content.levels.levels = LevelRecordsOf(content.miniGames);
+  if (options.level) content.levels.firstLevelIndex = *options.level - 1;
+  return content;
+}
+
+}  // namespace zestivo
