@@ -3,7 +3,6 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/art/cache.h"
 #include "game/art/food/peppers.h"
 #include "game/art/model.h"
 #include "game/art/props/kitchenware.h"
@@ -23,7 +22,7 @@ MeshPtr PepperAtStage(int stage) {
 }
 
 MeshPtr PlateMesh() {
-  return art::Cached([] { return MakeMesh(art::Plate()); });
+  return art::CachedMesh([] { return art::Plate(); });
 }
 
 void AddKitchen(Node& root) {
