@@ -5,15 +5,9 @@
 namespace zestivo {
 
 // One line for each game adds it and its levels.
-std::vector<MiniGameTemplate> MiniGames() {
-  return {
-  };
-}
+std::vector<MiniGameTemplate> MiniGames() { return {}; }
 
-std::vector<MicroGameRecipe> MicroGames() {
-  return {
-  };
-}
+std::vector<MicroGameRecipe> MicroGames() { return {}; }
 
 std::vector<LevelData> LevelRecordsOf(const std::vector<MiniGameTemplate>& games) {
   std::vector<LevelData> records;

@@ -35,7 +35,8 @@ GameManager::Settings AddManagers(Node& managers, const SceneContent& content, c
       .gameDataManager = managers.AddChild("GameData").Add<GameDataManager>(),
       .levelManager = managers.AddChild("Levels").Add<LevelManager>(content.levels),
       .uiManager = interface.uiManager,
-      .connectionCheckerManager = managers.AddChild("Connection").Add<ConnectionCheckerManager>({interface.noConnectionPopup}),
+      .connectionCheckerManager =
+          managers.AddChild("Connection").Add<ConnectionCheckerManager>({interface.noConnectionPopup}),
       .miniGameSystemManager = managers.AddChild("MiniGames").Add<MiniGameSystemManager>({content.miniGames}),
       .microGameSystemManager = managers.AddChild("MicroGames").Add<MicroGameSystemManager>({content.microGames}),
       .rewardedKeysManager = managers.AddChild("Keys").Add<RewardedKeysManager>(),

@@ -22,7 +22,8 @@ MiniGameTemplate GameNamed(const std::string& name) {
 
 SceneContent TrialOf(const MiniGameTemplate& game, int variant) {
   if (variant >= game.variants) {
-    throw std::invalid_argument(fmt::format("{} has no variant {}; its last is {}", game.name, variant, game.variants - 1));
+    throw std::invalid_argument(
+        fmt::format("{} has no variant {}; its last is {}", game.name, variant, game.variants - 1));
   }
   const LevelData level{LevelIdOf(game.type, variant), game.type, variant};
   return {{game}, MicroGames(), {.firstLevelIndex = 0, .onlyLevel = level}};

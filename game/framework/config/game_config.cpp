@@ -13,13 +13,35 @@ namespace zestivo {
 namespace {
 
 /// By `MiniGameTypes`.
-constexpr std::string_view kDescriptions[] = {
-    "", "", "Pick The Pepper", "Match The Peppers", "Shoot The Pepper", "Chop The Peppers!", "Bring The Peppers Down",
-    "Pull For Peppers!", "Sort The Peppers!", "Eat All Peppers!", "Spice It Up!", "Fill The HotMeter!",
-    "Catch The Peppers", "Solve the Pipes", "Grill It Up!", "Swipe & Eat The Peppers", "Go For a Hot Run",
-    "Harvest Chili Peppers!", "Hit Floating Heads With Pepper", "Drag & Cut The Peppers!", "Heal The Pepper!", "",
-    "Solve the peppers", "Collect Seeds From Pepper!", "Make Cotton Pepper!", "Swap Peppers to Right Color",
-    "Sauce The Chickens!", "Shred the Pepper!", "Paint It!"};
+constexpr std::string_view kDescriptions[] = {"",
+                                              "",
+                                              "Pick The Pepper",
+                                              "Match The Peppers",
+                                              "Shoot The Pepper",
+                                              "Chop The Peppers!",
+                                              "Bring The Peppers Down",
+                                              "Pull For Peppers!",
+                                              "Sort The Peppers!",
+                                              "Eat All Peppers!",
+                                              "Spice It Up!",
+                                              "Fill The HotMeter!",
+                                              "Catch The Peppers",
+                                              "Solve the Pipes",
+                                              "Grill It Up!",
+                                              "Swipe & Eat The Peppers",
+                                              "Go For a Hot Run",
+                                              "Harvest Chili Peppers!",
+                                              "Hit Floating Heads With Pepper",
+                                              "Drag & Cut The Peppers!",
+                                              "Heal The Pepper!",
+                                              "",
+                                              "Solve the peppers",
+                                              "Collect Seeds From Pepper!",
+                                              "Make Cotton Pepper!",
+                                              "Swap Peppers to Right Color",
+                                              "Sauce The Chickens!",
+                                              "Shred the Pepper!",
+                                              "Paint It!"};
 static_assert(std::size(kDescriptions) == static_cast<size_t>(MiniGameTypes::MagicPepper) + 1);
 
 constexpr CharacterItem kRewardedItemUnlockOrder[] = {
@@ -64,11 +86,17 @@ std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {
   return sdk::QuorvelSDK::CsvToStringArray(std::string(text));
 }
 
-bool GameConfig::CanGameShowPrimaryMoneyBubble(std::string_view gameType) { return Lists(_gamesHavingPrimaryMoneyBubble, gameType); }
+bool GameConfig::CanGameShowPrimaryMoneyBubble(std::string_view gameType) {
+  return Lists(_gamesHavingPrimaryMoneyBubble, gameType);
+}
 
-bool GameConfig::CanGameShowSecondaryMoneyBubble(std::string_view gameType) { return Lists(_gamesHavingSecondaryMoneyBubble, gameType); }
+bool GameConfig::CanGameShowSecondaryMoneyBubble(std::string_view gameType) {
+  return Lists(_gamesHavingSecondaryMoneyBubble, gameType);
+}
 
-bool GameConfig::CanGameShowCollectableKeys(std::string_view gameType) { return Lists(_gamesHavingKeyBubble, gameType); }
+bool GameConfig::CanGameShowCollectableKeys(std::string_view gameType) {
+  return Lists(_gamesHavingKeyBubble, gameType);
+}
 
 bool GameConfig::CanGameShowToolset(std::string_view gameType) { return Lists(_gamesHavingToolset, gameType); }
 

@@ -7,11 +7,12 @@ namespace zestivo {
 namespace {
 
 constexpr std::string_view kMiniGameNames[] = {
-    "BlendGame", "EatingContest", "PickThePapper", "MemoryMatch", "SlingShoot", "SliceThePepper", "HotBalls",
-    "PullThePinPeppers", "SortPeppers", "CollectPeppers", "HotPaint", "Peppermeter", "CollectFallingObjects",
-    "PepperPipe", "GrillMaster", "RollingPepper", "ChiliRun", "HarvestPepper", "PepperShoot", "PepperNinja",
-    "MicroscopeSearch", "WheelOfFortune", "BlockPuzzle", "CollectSeeds", "CottonPepper", "SwapPeppers", "HotWings",
-    "PepperShredder", "MagicPepper"};
+    "BlendGame",        "EatingContest",  "PickThePapper",         "MemoryMatch",  "SlingShoot",
+    "SliceThePepper",   "HotBalls",       "PullThePinPeppers",     "SortPeppers",  "CollectPeppers",
+    "HotPaint",         "Peppermeter",    "CollectFallingObjects", "PepperPipe",   "GrillMaster",
+    "RollingPepper",    "ChiliRun",       "HarvestPepper",         "PepperShoot",  "PepperNinja",
+    "MicroscopeSearch", "WheelOfFortune", "BlockPuzzle",           "CollectSeeds", "CottonPepper",
+    "SwapPeppers",      "HotWings",       "PepperShredder",        "MagicPepper"};
 static_assert(std::size(kMiniGameNames) == static_cast<size_t>(MiniGameTypes::MagicPepper) + 1);
 
 constexpr std::string_view kMicroGameNames[] = {"Sashimi", "Spinner", "Wheel"};

@@ -20,7 +20,9 @@ std::string_view TakeFirst(std::string_view& text, size_t count) {
   return taken;
 }
 
-int TakeNumber(std::string_view& text) { return ParseInt(TakeFirst(text, text.find_first_not_of(kDigits))).value_or(-1); }
+int TakeNumber(std::string_view& text) {
+  return ParseInt(TakeFirst(text, text.find_first_not_of(kDigits))).value_or(-1);
+}
 
 }  // namespace
 

@@ -26,8 +26,12 @@ constexpr Color kBlueInk{0, 0, 1, 1};
 
 /// Line 1 is at the top of the screen.
 void WriteLine(Painter& painter, int line, std::string_view text, Color ink) {
-  const TextStyle style{.size = std::floor(Screen::Height() / kLinesOnScreen), .color = ink, .outline = 0,
-                        .align = Align::Left, .verticalAlign = VerticalAlign::Top, .shrinkToFit = false};
+  const TextStyle style{.size = std::floor(Screen::Height() / kLinesOnScreen),
+                        .color = ink,
+                        .outline = 0,
+                        .align = Align::Left,
+                        .verticalAlign = VerticalAlign::Top,
+                        .shrinkToFit = false};
   const float top = Screen::Height() - (line - 1) * style.size * style.lineHeight;
   painter.Text({{0, top - style.size}, {Screen::Width(), top}}, text, style);
 }
@@ -43,7 +47,9 @@ Routine FPSDisplay::CheckQuality() {
   if (Fps() < kSlowFrameRate) Screen::SetRenderScale(kLowestRenderScale);
 }
 
-std::string FPSDisplay::FrameRateText() const { return fmt::format("{:.1f} ms ({:.0f} fps)", _deltaTime * 1000, Fps()); }
+std::string FPSDisplay::FrameRateText() const {
+  return fmt::format("{:.1f} ms ({:.0f} fps)", _deltaTime * 1000, Fps());
+}
 
 void FPSDisplay::Draw(Painter& painter) {
   const Resolution full = Resolution::Current();
@@ -59,7 +65,8 @@ void GameTypeWriter::OnCreate() { GetNode().Add<ImmediateLayer>({.draw = {this, 
 void GameTypeWriter::Draw(Painter& painter) {
   if (!LevelManager::HasSession()) return;
   const LevelManager::SessionData& level = LevelManager::Session();
-  WriteLine(painter, 6, fmt::format("    : {}  {}", NameOf(level.CurrentLevelID), NameOf(level.MiniGameType)), kBlueInk);
+  WriteLine(painter, 6, fmt::format("    : {}  {}", NameOf(level.CurrentLevelID), NameOf(level.MiniGameType)),
+            kBlueInk);
 }
 
 }  // namespace zestivo

@@ -9,7 +9,8 @@
 namespace zestivo {
 
 void FreezeFrame::OnCreate() {
-  _transitionCamera = GetNode().AddChild("TransitionCamera").Add<Camera>({.layers = 0, .order = kTransitionCameraOrder});
+  _transitionCamera =
+      GetNode().AddChild("TransitionCamera").Add<Camera>({.layers = 0, .order = kTransitionCameraOrder});
   _snapshotCamera = GetNode().AddChild("SnapshotCamera", {.active = false}).Add<Camera>();
   Node& canvas = AddCanvas(GetNode(), "FreezeFrameCanvas", kFreezeFrameOrder);
   _backgroundImage = AddImage(canvas, "BackgroundImage", {.anchor = Anchor::kFill, .active = false});

@@ -13,7 +13,7 @@ struct CustomSun {
 /// What is left out stays as the scene has it.
 struct LightAndShadowSettings {
   std::optional<Sky> customSkyBox;
-  std::optional<CustomSun> customSun;  ///< A mini-game may put a `Sun` into its tree instead.
+  std::optional<CustomSun> customSun;
   bool useSkyBoxAsEnvironmentLightingSource = true;
   Color ambientColor = kWhite;  ///< Used when the sky is not the source.
   std::optional<float> customShadowDistance;

@@ -38,7 +38,8 @@ void MicroGameManager::ActivateMicroGame(MiniGameTypes type) {
   Time::SetScale(0);
   _miniGameType = type;
   SetButtonsActive();
-  QuorvelSDK::AddListener(sdk::events::kRewardedResulted, sdk::DataCallback(this, &MicroGameManager::OnRewardedAdWatched));
+  QuorvelSDK::AddListener(sdk::events::kRewardedResulted,
+                          sdk::DataCallback(this, &MicroGameManager::OnRewardedAdWatched));
   GamePanel()->CloseHideableObjects();
   OnJustAfterMicroGameActivated();
   Started.Raise();
@@ -57,7 +58,8 @@ void MicroGameManager::DeActivateMicroGame() {
   GetNode().SetActive(false);
   Time::SetScale(1);
   SetButtonsDeactive();
-  QuorvelSDK::RemoveListener(sdk::events::kRewardedResulted, sdk::DataCallback(this, &MicroGameManager::OnRewardedAdWatched));
+  QuorvelSDK::RemoveListener(sdk::events::kRewardedResulted,
+                             sdk::DataCallback(this, &MicroGameManager::OnRewardedAdWatched));
   GamePanel()->OpenHideableObjects();
   OnJustAfterMicroGameDeActivated();
   Finished.Raise();

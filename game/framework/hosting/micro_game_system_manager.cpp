@@ -22,7 +22,8 @@ bool MicroGameSystemManager::CheckMicroGameCanBeOpened(MiniGameTypes miniType, M
 }
 
 const MicroGameRecipe* MicroGameSystemManager::FindRecipe(std::optional<MicroGameTypes> type) const {
-  const auto found = std::ranges::find_if(_microGames, [&](const MicroGameRecipe& recipe) { return recipe.type == type; });
+  const auto found =
+      std::ranges::find_if(_microGames, [&](const MicroGameRecipe& recipe) { return recipe.type == type; });
   return found == _microGames.end() ? nullptr : &*found;
 }
 

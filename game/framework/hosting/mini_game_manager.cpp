@@ -11,7 +11,6 @@ void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex) {
   LevelIndex = miniGameLevelIndex;
   ItemIndex = HandleRewardedScreenObject(miniGameLevelIndex);
   OnJustBeforeMiniGameActivated(miniGameLevelIndex);
-  AdoptSunOfTree();
   GetNode().SetActive(true);
   Started.Raise();
 
@@ -24,11 +23,6 @@ void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex) {
     return;
   }
   OnJustAfterMiniGameActivated();
-}
-
-// The settings are imposed again after an offer and after the chest room, so they must include this sun.
-void MiniGameManager::AdoptSunOfTree() {
-  if (const Sun* sun = GetNode().FindInTree<Sun>()) _template.lighting.customSun = {sun->GetNode().Euler(), sun->Light};
 }
 
 bool MiniGameManager::HasItemToOffer() const {

@@ -100,7 +100,6 @@ class MiniGameManager : public Component, public ILightAndShadowSettingsOverrida
  private:
   friend struct MiniGameTemplate;
 
-  void AdoptSunOfTree();
   bool HasItemToOffer() const;
   void OpenFrontMicroGame();
   void OnFrontMicroGameStarted();

@@ -55,6 +55,7 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
   const MiniGameTemplate* recipe = FindTemplate(type);
   if (!recipe) throw std::out_of_range("There is no template for the mini-game " + NameOf(type));
 
+  _lighting->Apply(recipe->lighting);
   MiniGameManager& game = recipe->Instantiate(GetNode());
   CurrentMiniGameManager = game;
   ListenTo(game);
@@ -78,12 +79,12 @@ void MiniGameSystemManager::ListenTo(MiniGameManager& game) {
   game.Scored.Connect(play, [](int amount, FeedbackType feedback) { MiniGameScored.Raise(amount, feedback); });
   game.Finished.Connect(play, [this](bool isSuccessful, const Table&) { DisposeMiniGame(true, isSuccessful); });
   game.RestartedInternally.Connect(play, [&game] {
-    (game.HasOwnRestartSystem() ? MiniGameRestartedWithHasOwnRestartOption : MiniGameRestartedWithoutOwnRestartOption).Raise();
+    (game.HasOwnRestartSystem() ? MiniGameRestartedWithHasOwnRestartOption : MiniGameRestartedWithoutOwnRestartOption)
+        .Raise();
   });
 }
 
 void MiniGameSystemManager::OnStarted(MiniGameManager& game) {
-  _lighting->Apply(game.Lighting());
   HideReservedLayersFrom(game.GetNode());
   MiniGameStarted.Raise(game.GameType());
   if (game.HideRestartButton()) MiniGameStartedWithHideRestartOption.Raise();

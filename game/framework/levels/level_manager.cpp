@@ -123,7 +123,9 @@ const LevelData& LevelManager::LevelAt(int levelIndex) const {
 
 void LevelManager::LoadNextLevel() { StartRoutine(LoadLevel(Session().CurrentLevelIndex + 1)); }
 
-MiniGameTypes LevelManager::GetNextMiniGameType() const { return LevelAt(Session().CurrentLevelIndex + 1).miniGameType; }
+MiniGameTypes LevelManager::GetNextMiniGameType() const {
+  return LevelAt(Session().CurrentLevelIndex + 1).miniGameType;
+}
 
 void LevelManager::MoveSessionBefore(int nextIndex) {
   SessionData& session = _session.value();

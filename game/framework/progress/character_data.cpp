@@ -12,7 +12,8 @@ namespace zestivo::CharacterData {
 namespace {
 
 constexpr const char* kCompanionsKey = "__COMPANIONTYPEKEY__";
-constexpr std::tuple kSlots{HandSlotType, HeadSlotType, FeetSlotType, BackSlotType, BeltSlotType, FaceSlotType, NeckSlotType};
+constexpr std::tuple kSlots{HandSlotType, HeadSlotType, FeetSlotType, BackSlotType,
+                            BeltSlotType, FaceSlotType, NeckSlotType};
 
 template <class Item>
 bool Wear(Item item) {

@@ -14,10 +14,13 @@ namespace {
 
 void Pay(int money, bool isPrimary, FeedbackType feedback) {
   (isPrimary ? GameData::Score : GameData::SecondaryScore).Add(money);
-  (isPrimary ? GameDataManager::RealScoreUpdated : GameDataManager::RealSecondaryScoreUpdated).Raise(money, true, feedback);
+  (isPrimary ? GameDataManager::RealScoreUpdated : GameDataManager::RealSecondaryScoreUpdated)
+      .Raise(money, true, feedback);
 }
 
-void OnChestOpened(int money, bool /*isRewarded*/, bool isPrimary) { Pay(money, isPrimary, FeedbackType::SmallFeedback); }
+void OnChestOpened(int money, bool /*isRewarded*/, bool isPrimary) {
+  Pay(money, isPrimary, FeedbackType::SmallFeedback);
+}
 
 void OnMoneyBubbleWatched(int money, bool isSecondary, FeedbackType feedback) { Pay(money, !isSecondary, feedback); }
 
@@ -59,7 +62,9 @@ void GameDataManager::OnBoughtItem(int price) {
   RealScoreUpdated.Raise(-price, false, FeedbackType::None);
 }
 
-void GameDataManager::OnRewardFillPercentageChanged(float percentage) { CharacterData::GainedPercentage.Set(percentage); }
+void GameDataManager::OnRewardFillPercentageChanged(float percentage) {
+  CharacterData::GainedPercentage.Set(percentage);
+}
 
 // A lost level banks and advances like a won one.
 void GameDataManager::OnLevelSessionCompleted() {

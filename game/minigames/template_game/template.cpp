@@ -48,7 +48,6 @@ void AddPepper(Node& root, MiniGameManager& game) {
 
 MiniGameManager& Build(Node& root) {
   Camera& camera = art::AddCamera(root, {.from = {0, 3.2f, -5.2f}, .at = {0, 0.8f, 0}});
-  art::AddSun(root, camera);
   AddKitchen(root);
 
   auto& game = root.Add<TemplateMiniGameManager>({.camera = camera});
@@ -64,7 +63,8 @@ void WarmUp() {
 }  // namespace
 
 MiniGameTemplate Template() {
-  return {.type = MiniGameTypes::BlendGame, .name = "TemplateMiniGame", .variants = 1, .build = Build, .warmUp = WarmUp};
+  return {
+      .type = MiniGameTypes::BlendGame, .name = "TemplateMiniGame", .variants = 1, .build = Build, .warmUp = WarmUp};
 }
 
 }  // namespace zestivo::template_game
