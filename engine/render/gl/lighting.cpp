@@ -8,8 +8,8 @@ namespace {
 
 // Balanced so that a floor under the usual sun shows its own colour.
 constexpr float kSunPower = 0.74f;
-constexpr Vec3 kLightFromAbove{0.45f, 0.44f, 0.58f};
-constexpr Vec3 kLightFromBelow{0.48f, 0.38f, 0.34f};
+constexpr Vec3 kLightFromAbove{0.44f, 0.45f, 0.58f};
+constexpr Vec3 kLightFromBelow{0.48f, 0.40f, 0.41f};
 constexpr float kFlatAmbientPower = 0.48f;
 /// Shadows fade out over this share of the shadow distance.
 constexpr float kShadowFade = 0.15f;
