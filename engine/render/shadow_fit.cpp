@@ -11,7 +11,7 @@ constexpr int kMarginTexels = 6;
 constexpr float kRoomToGrow = 1.12f;
 constexpr float kMostWaste = 1.6f;
 /// A small scene does not get a finer map than this share of all that is seen, or its shadows would be hard.
-constexpr float kLeastShareOfView = 0.5f;
+constexpr float kLeastShareOfView = 0.4f;
 
 void Include(Bounds& bounds, const Bounds& other) {
   bounds = {glm::min(bounds.min, other.min), glm::max(bounds.max, other.max)};

@@ -44,7 +44,7 @@ void CameraPass::DrawSky(const Sky& sky) {
     band[1].color = band[2].color = color;
     std::ranges::copy(TrianglesOf(band), std::back_inserter(vertices));
   }
-  _flat.Draw(vertices, nullptr, {.matrix = ComposeMatrix({0, 0, kJustBeforeFarPlane}, kNoRotation, kOne), .depthTest = true});
+  _flat.Draw(vertices, nullptr, {.matrix = ComposeMatrix({0, 0, kJustBeforeFarPlane}, kNoRotation, kOne), .blend = Blend::Opaque, .depthTest = true});
 }
 
 void CameraPass::DrawRun(const FrameGeometry::Run& run) {

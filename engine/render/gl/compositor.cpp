@@ -12,7 +12,10 @@ namespace {
 
 constexpr Color kBarColor = Color::Hex(0x2B1B4A);
 
-bool HidesAllBelow(const Camera& camera) { return camera.Lens.backdrop != Backdrop::Nothing; }
+bool HidesAllBelow(const Camera& camera) {
+  const Camera::Settings& lens = camera.Lens;
+  return lens.backdrop == Backdrop::Sky || (lens.backdrop == Backdrop::Color && lens.backgroundColor.a >= 1);
+}
 
 }  // namespace
 
@@ -78,10 +81,11 @@ void Compositor::DrawCamera(const Camera& camera) {
   const std::optional<PixelRect> area = _cameraPass.Draw(camera, _screenTarget.GetFramebuffer(), size);
   if (!area) return;
   _screenTarget.Resolve(*area, _device.textures.Bind(*_resolved));
+  SetSampling({.repeat = false, .smooth = size != _screen.size, .mipmaps = false});
 
   const Rect part{Vec2(area->origin) / Vec2(size), Vec2(area->origin + area->size) / Vec2(size)};
   DrawTo(0, _screen);
-  _flat.Draw(TrianglesOf(MakeQuad(part, part, {})), _resolved, {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f)});
+  _flat.Draw(TrianglesOf(MakeQuad(part, part, {})), _resolved, {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f), .blend = HidesAllBelow(camera) ? Blend::Opaque : Blend::Alpha});
 }
 
 void Compositor::DrawLayer(const DrawList& list) {

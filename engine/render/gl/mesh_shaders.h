@@ -24,8 +24,8 @@ layout(location = 9) in float aGlow;
 uniform vec4 uUvPlacement;
 uniform float uGloss;
 uniform float uNormalSign;
-out vec4 vSunlitAlpha;
-out vec4 vShadedRim;
+centroid out vec4 vSunlitAlpha;
+centroid out vec4 vShadedRim;
 out vec4 vGlint;
 out vec4 vShadowDepth;
 out vec2 vUv;
@@ -75,15 +75,15 @@ uniform sampler2DShadow uShadowMap;
 uniform float uLevelBias;
 uniform float uOpaque;
 uniform float uCovers;  // 0 when additive
-in vec4 vSunlitAlpha;
-in vec4 vShadedRim;
+centroid in vec4 vSunlitAlpha;
+centroid in vec4 vShadedRim;
 in vec4 vGlint;
 in vec4 vShadowDepth;
 in vec2 vUv;
 out vec4 result;
 
-float SunOnDiagonal(float slant) {
-  vec3 at = vec3(vShadowDepth.xy, min(vShadowDepth.z, 1.0));
+float SunOnDiagonal(vec2 center, float slant) {
+  vec3 at = vec3(center, min(vShadowDepth.z, 1.0));
   vec3 reach = vec3(0.9 * slant, 0.9, 0) * uShadow.y;
   return (texture(uShadowMap, at + reach) + texture(uShadowMap, at - reach)) * 0.5;
 }
@@ -95,10 +95,11 @@ float Shade() {
 #elif SOFTWARE
   // Half the look-ups: neighbouring pixels take different diagonals, and learn each other's through the derivatives.
   vec2 side = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
-  float sun = SunOnDiagonal(side.x * side.y);
+  vec2 outwards = (dFdx(vShadowDepth.xy) * side.x + dFdy(vShadowDepth.xy) * side.y) * 0.5;
+  float sun = SunOnDiagonal(vShadowDepth.xy + outwards, side.x * side.y);
   sun -= (dFdx(sun) * side.x + dFdy(sun) * side.y) * 0.25;
 #else
-  float sun = (SunOnDiagonal(1.0) + SunOnDiagonal(-1.0)) * 0.5;
+  float sun = (SunOnDiagonal(vShadowDepth.xy, 1.0) + SunOnDiagonal(vShadowDepth.xy, -1.0)) * 0.5;
 #endif
   return (1.0 - sun) * clamp(uShadow.z - uShadow.w * vShadowDepth.w, 0.0, 1.0);
 }

@@ -7,7 +7,7 @@ namespace zestivo::gl {
 /// The depth of the scene as the sun sees it. It stays bound to `kShadowUnit`.
 class ShadowMap {
  public:
-  static constexpr int kTexels = 640;
+  static constexpr int kTexels = 768;
 
   ShadowMap();
 
