@@ -8,6 +8,10 @@
 namespace zestivo::physics {
 namespace {
 
+// The share of an overlap that is undone in one step.
+constexpr float kDeepRecovery = 0.8f;
+constexpr float kShallowRecovery = 0.2f;
+
 Fixture* FixtureOf(const btCollisionShape* shape) { return static_cast<Fixture*>(shape->getUserPointer()); }
 
 /// A compound has no fixture of its own; its children are asked one by one.
@@ -27,6 +31,8 @@ bool DressContact(btManifoldPoint& point, const btCollisionObjectWrapper* partA,
   const Fixture& b = *FixtureOf(Whole(*partB).getCollisionShape());
   point.m_combinedFriction = (a.GetCollider().GetSurface().friction + b.GetCollider().GetSurface().friction) / 2;
   point.m_combinedRestitution = CombinedBounce(a, b);
+  point.m_contactPointFlags |= BT_CONTACT_FLAG_HAS_CONTACT_ERP;
+  point.m_contactERP = point.getDistance() < -kDeepOverlap ? kDeepRecovery : kShallowRecovery;
   point.m_index0 = Whole(*partA).m_index;
   point.m_index1 = Whole(*partB).m_index;
   return true;

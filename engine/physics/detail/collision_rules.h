@@ -6,6 +6,9 @@ namespace zestivo::physics {
 
 class Fixture;
 
+/// Overlaps deeper than this are undone briskly, by moving the bodies without giving them speed.
+inline constexpr float kDeepOverlap = 0.04f;
+
 /// Decides which shapes collide, and gives each contact point the surfaces of its two colliders.
 class CollisionRules final : public btCollisionDispatcher {
  public:

@@ -12,6 +12,10 @@ float SafeDepth(const Fixture& fixture) { return std::min(fixture.GetVolume().sh
 
 bool IsFast(const Fixture& fixture, Vec3 motion) { return glm::length(motion) > SafeDepth(fixture); }
 
+bool IsFixed(const Fixture& fixture) {
+  return fixture.GetRole() == Role::Scenery || (fixture.GetRole() == Role::Kinematic && !IsFast(fixture, fixture.PlannedMotion()));
+}
+
 bool LooksAhead(const Fixture& fixture) {
   const Role role = fixture.GetRole();
   const bool watchful = role == Role::Kinematic || (role == Role::Dynamic && fixture.GetBody()->Options().continuous);
@@ -48,7 +52,7 @@ void StopAtScenery(const Fixture& mover, const std::vector<Fixture*>& fixtures) 
   Body& body = *mover.GetBody();
   const Volume& start = mover.GetVolume();
   for (const Fixture* other : fixtures) {
-    if (other->GetRole() != Role::Scenery && other->GetRole() != Role::Kinematic) continue;
+    if (!IsFixed(*other)) continue;
     if (!Intersect(Swept(start.bounds, body.LastMotion()), other->GetVolume().bounds) || !mover.Meets(*other)) continue;
     const float length = glm::length(body.LastMotion());
     const Ray path{start.pose.position, Normalized(body.LastMotion())};

@@ -64,6 +64,7 @@ Solver::Solver() : _library(std::make_unique<Library>()) {
   gDeactivationTime = kSecondsStillBeforeSleep;
   _library->world.setForceUpdateAllAabbs(false);
   _library->world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
+  _library->world.getSolverInfo().m_splitImpulsePenetrationThreshold = -kDeepOverlap;
 }
 
 Solver::~Solver() = default;

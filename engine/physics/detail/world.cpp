@@ -70,9 +70,9 @@ void World::Simulate() {
     ExpectFastTouches(_fixtures);
     _solver.Step(std::min(iterations, kMaxIterations));
   }
-  for (Fixture* fixture : _fixtures) fixture->FinishStep();
   for (Body* body : _bodies) body->FinishStep();
   if (iterations > 0) UndoTunnelling(_fixtures);
+  for (Fixture* fixture : _fixtures) fixture->FinishStep();
 }
 
 void World::Interpolate() {

@@ -193,7 +193,7 @@ TEST_F(BodyTest, DegenerateShapesAndValuesHarmNothing) {
   MeshData sliver{{{{0, 0, 0}}, {{1, 0, 0}}, {{2, 0, 0}}}, {0, 1, 2}};
   std::vector<RigidBody*> bodies{
       &AddBall(kUp, {}, 0), &AddBall(kUp, {.mass = 0}), &AddBall(kUp, {.mass = nan}, nan), &AddBall(kUp), &AddBall(kUp),
-      &AddBall(kUp)};
+      &AddBall({9, 1, 0})};
   Node& needle = Scene::AddNode("Needle", {.position = kUp});
   needle.Add<MeshCollider>({.mesh = MakeMesh(sliver)});
   bodies.push_back(&needle.Add<RigidBody>());
