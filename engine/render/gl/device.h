@@ -8,7 +8,7 @@ namespace zestivo::gl {
 
 /// What every pass shares.
 struct Device {
-  static constexpr int kTrianglesPerFlush = 10000;
+  static constexpr int kTrianglesPerFlush = 16000;
 
   const bool software = IsSoftware();
   MeshStore meshes;

@@ -5,6 +5,7 @@
 namespace zestivo::gl {
 
 /// Multisampled colour and depth for a camera to draw into.
+/// In software a multisampled pixel is shaded even where it is hidden, so large hidden surfaces are not free.
 class SceneTarget {
  public:
   glm::ivec2 Size() const { return _size; }
