@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_scene.h"
+#include "engine/core/time.h"
 #include "engine/input/pointer_router.h"
 #include "engine/platform/reachability.h"
 #include "engine/ui/ui.h"
