@@ -1,8 +1,6 @@
 #include "game/ui/framework/transitions.h"
 #include "game/ui/screens/inner_popup_particle_handler.h"
 #include "game/ui/screens/rewarded_option_popup_ui.h"
-#include "sdk/core/function_binder.h"
-#include "sdk/core/sdk_query.h"
 #include "tests/game/ui/screens/screens_test.h"
 
 namespace zestivo {
@@ -11,7 +9,7 @@ namespace {
 class PopupsTest : public ScreensTest {
  protected:
   void SetUp() override {
-    sdk::FunctionBinder::Bind(sdk::SDKQuery::IS_REWARDED_AD_READY, [this] { return adIsReady; });
+    sdk::FunctionBinder::Bind(sdk::SDKQuery::Mediation::IS_REWARDED_AD_READY, [this] { return adIsReady; });
     RewardedOptionPopupUI::WatchRewardedButtonClicked.Connect(Scene::Root(), [this] { Record("watch"); });
     RewardedOptionPopupUI::NoThanksClicked.Connect(Scene::Root(), [this] { Record("no thanks"); });
     StartGame();

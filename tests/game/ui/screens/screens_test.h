@@ -9,7 +9,9 @@
 #include "game/framework/game_manager.h"
 #include "game/framework/hosting/mini_game_system_manager.h"
 #include "game/framework/interface/ui_manager.h"
+#include "sdk/core/function_binder.h"
 #include "sdk/core/quorvel_sdk.h"
+#include "sdk/core/sdk_query.h"
 #include "tests/support/engine_test.h"
 
 namespace zestivo {
@@ -27,6 +29,9 @@ class ScreensTest : public EngineTest {
     sdk::QuorvelSDK::AddListener(sdk::events::kAnalyticEvent, sdk::DataCallback([this](const Value& event) {
                                    analytics.push_back(event.As<sdk::AnalyticEvent>());
                                  }));
+    for (const auto key : {sdk::SDKQuery::RemoteConfig::GET_STRING, sdk::SDKQuery::RemoteConfig::GET_BOOL}) {
+      sdk::FunctionBinder::Bind(key, [](const Value&, const Value& fallback) { return fallback; });
+    }
     Reachability::Override(true);
     const auto build = [](Node& root) -> MiniGameManager& {
       return root.Add<BlankGame>(root.AddChild("Camera").Add<Camera>());
