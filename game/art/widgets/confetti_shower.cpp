@@ -28,7 +28,7 @@ void ConfettiShower::OnEnable() {
     _pieces.push_back({.side = i % 2 == 0 ? -1.0f : 1.0f,
                        .birth = _settings.duration * random.Unit() * random.Unit(),
                        .lifetime = _settings.maxLifetime * random.Range(0.7f, 1),
-                       .reach = {random.Range(0.05f, 0.85f), random.Range(0.25f, 0.9f)},
+                       .reach = {random.Range(0.03f, 0.54f), random.Range(0.15f, 0.95f)},
                        .fallSpeed = random.Range(0.16f, 0.3f),
                        .turnRate = random.Range(-5, 5),
                        .flipRate = star ? 0 : random.Range(6, 13),

@@ -79,7 +79,7 @@ Toggle AddToggle(Node& parent, std::string name, Placement placement) {
   AddPlate(knob, "Lip", Inset(kRim), radius, kSteel);
   AddPlate(knob, "Top", {.position = {0, 5}, .size = {2 * radius - 4, 2 * radius - 10}}, radius, kWhite);
 
-  Slider& slider = AddWidget(toggle, "Slider").Add<Slider>({.interactable = false});
+  Slider& slider = AddWidget(toggle, "Slider", {.active = false}).Add<Slider>({.interactable = false});
   slider.ValueChanged.Connect(knob, [&knob, travel](float value) {
     Tween::CancelAll(knob);
     Tween::MoveLocalX(knob, Lerp(-travel, travel, value), 0.2f).Eased(Ease::OutBack).Unscaled();

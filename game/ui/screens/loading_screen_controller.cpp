@@ -13,6 +13,7 @@ constexpr float kFakeFillStep = 0.064f;
 constexpr float kFakeFillLimit = 0.9f;
 constexpr float kClosingDelay = 1;
 constexpr float kClosingSeconds = 0.75f;
+constexpr float kAlmostOpaque = 0.996f;
 constexpr float kFadeSeconds = 0.18f;
 
 }  // namespace
@@ -45,13 +46,15 @@ Routine LoadingScreenController::FakeFill() {
 
 void LoadingScreenController::MainSceneLoaded() {
   _gameLoaded = true;
+  // Nothing is drawn behind an opaque screen. This way the level's slow first frame falls into the wait, not the fade.
+  _view.fader->Opacity = kAlmostOpaque;
   Tween::Value(*this, _view.fillingBar->FillAmount(), 1.0f, kClosingSeconds,
                [this](float fill) { _view.fillingBar->SetFillAmount(fill); })
       .Eased(Ease::OutQuad)
       .Delay(kClosingDelay)
       .Unscaled()
       .OnComplete([this] { GetNode().Destroy(); });
-  Tween::Value(*this, 1.0f, 0.0f, kFadeSeconds, [this](float opacity) { _view.fader->Opacity = opacity; })
+  Tween::Value(*this, kAlmostOpaque, 0.0f, kFadeSeconds, [this](float opacity) { _view.fader->Opacity = opacity; })
       .Delay(kClosingDelay + kClosingSeconds - kFadeSeconds)
       .Unscaled();
 }
