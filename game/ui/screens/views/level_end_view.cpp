@@ -69,7 +69,9 @@ void DressWin(Node& look, Clip& opening) {
 void DressLoss(Node& look, Clip& opening) {
   Node& rays = art::AddSunburst(look, {.position = kMascotPlace, .size = Vec2(1300)}, art::kSkyBlue.WithAlpha(0.5f));
   Node& mascot = AddMascot(look, "mascot_sad", {.period = 2.4f, .pulse = 0.015f, .sway = 3});
-  opening.Scale(rays, art::PopAt(0.1f, 0.6f)).Scale(mascot, art::PopAt(0.1f, 0.4f)).Euler(mascot, {{0.4f, kZero}, {1, {0, 0, -7}, Ease::InOutSine}});
+  opening.Scale(rays, art::PopAt(0.1f, 0.6f))
+      .Scale(mascot, art::PopAt(0.1f, 0.4f))
+      .Euler(mascot, {{0.4f, kZero}, {1, {0, 0, -7}, Ease::InOutSine}});
   AddVerdict(look, opening, "So Close!", art::kSkyBlue.Lighter(0.45f));
 }
 
