@@ -2,10 +2,16 @@
 
 #include <set>
 
+#include "game/minigames/slice_the_pepper/template.h"
+
 namespace zestivo {
 
 // One line for each game adds it and its levels.
-std::vector<MiniGameTemplate> MiniGames() { return {}; }
+std::vector<MiniGameTemplate> MiniGames() {
+  return {
+      slice_the_pepper::Template(),
+  };
+}
 
 std::vector<MicroGameRecipe> MicroGames() { return {}; }
 

@@ -165,8 +165,8 @@ MeshPtr EyeMesh(Color iris) {
     const Shape ball = Lathe({at(150, kWhite), at(115), at(92), at(72), at(54), at(38, iris.Darker(0.45f)),
                               at(33, iris), at(22, kOutline.Darker(0.7f)), at(11), at(0)},
                              20);
-    const Shape glints = Ellipsoid({0.17f, 0.15f, 0.06f}, 10).Placed({-0.2f, 0.22f, -0.95f}, {13, 12, 0}) +
-                         Ellipsoid({0.07f, 0.06f, 0.03f}, 6).Moved({0.22f, -0.2f, -0.95f});
+    const Shape glints = Ellipsoid({0.17f, 0.15f, 0.06f}, 10).Placed({-0.2f, 0.22f, -0.97f}, {13, 12, 0}) +
+                         Ellipsoid({0.07f, 0.06f, 0.03f}, 6).Moved({0.22f, -0.2f, -0.965f});
     return (ball.Turned({-90, 0, 0}) + glints).WithGloss(0.1f);
   };
   return CachedMesh(build, iris);

@@ -14,16 +14,6 @@ using namespace art;
 
 constexpr float kWallDistance = 2.7f;
 
-struct Decor {
-  Color wall;
-  Color lightTile;
-  Color darkTile;
-};
-
-constexpr Decor kDecors[] = {{kMint, kCream, kSand},
-                             {Color::Hex(0xFFB3C1), Color::Hex(0xFFF3DC), Color::Hex(0xC5EBD3)},
-                             {Color::Hex(0x8FCBFF), Color::Hex(0xFFF0C9), Color::Hex(0xFFD0A8)}};
-
 // The set is modelled as the camera sees it, with +z away from the viewer, and then turned to face the belt.
 
 Shape BeltFrame() {
@@ -32,7 +22,8 @@ Shape BeltFrame() {
   const Shape body = Box({kBeltWidth + 0.3f, 0.6f, kBeltLength}).Moved({0, -0.4f, -kBeltLength / 2});
   const Shape bolts = Ellipsoid({0.07f, 0.04f, 0.07f}, 8).Moved({kSide, 0.18f, -0.5f}).Repeated(8, {0, 0, -1.24f});
   const Shape roller = Rod(0.16f, kBeltWidth).Placed({0, -0.1f, 0}, {0, 0, 90});
-  return rail.Paired().Painted(kPorcelain) + body.Painted(kOrange) + (bolts.Paired() + roller).Painted(kSteel);
+  const Shape dashes = Box({0.2f, 0.02f, 0.07f}, 0.01f).Moved({-1.12f, 0.01f, -kKnifeZ}).Repeated(8, {0.32f, 0, 0});
+  return dashes.Painted(kYellow, 0) + rail.Paired().Painted(kPorcelain) + body.Painted(kOrange) + (bolts.Paired() + roller).Painted(kSteel);
 }
 
 Shape Shelves() {
@@ -49,22 +40,21 @@ Shape CounterProps() {
   const Shape board = Box({1.5f, 0.14f, 2.0f}, 0.07f, 2).Painted(kWood, kSatin).Moved({0, 0.07f, 0}) +
                       Pepper({PepperKind::Chili, kRed}).Placed({-0.25f, 0.3f, 0}, {0, 10, 0}, 0.68f) +
                       Pepper({PepperKind::Jalapeno, kGreen}).Placed({0.3f, 0.35f, 0.1f}, {0, -12, 0}, 0.72f);
-  const Shape props = BowlOfPeppers(kOrange, {kRed, kYellow, kRed}).Placed({-2.6f, 0, -4.5f}, kZero, 0.88f) +
-                      BowlOfPeppers(kOrange, {kGreen, kPurple, kYellow}).Placed({2.7f, 0, -1.6f}, kZero, 0.9f) +
-                      board.Placed({2.55f, 0, -5.6f}, {0, 8, 0}, 0.9f) +
+  const Shape props = BowlOfPeppers(kOrange, {kRed, kYellow, kRed}).Placed({-2.5f, 0, -4.9f}, kZero, 0.88f) +
+                      BowlOfPeppers(kOrange, {kGreen, kPurple, kYellow}).Placed({2.65f, 0, -0.9f}, kZero, 0.9f) +
+                      board.Placed({2.4f, 0, -5.8f}, {0, 8, 0}, 0.9f) +
                       Plate().Placed({-kScrapPlate.x, 0, -kScrapPlate.z}, kZero, 0.92f);
   return props.Moved({0, kCounterTop, 0});
 }
 
 }  // namespace
 
-void AddKitchen(Node& stage, int variant) {
-  const Decor& decor = kDecors[variant % std::size(kDecors)];
+void AddKitchen(Node& stage, const Decor& decor) {
   Node& set = stage.AddChild("Kitchen", {.euler = {0, 180, 0}});
   AddFloor(set, {Checker(decor.lightTile, decor.darkTile), {0, kCounterTop, kWallDistance - 8}, {16, 16}, 2.3f});
   AddWall(set, {WallTiles(decor.wall, decor.wall.Darker(0.2f)), {0, kCounterTop + 6, kWallDistance}, {16, 12}, 3.3f});
   AddModel(set, "Furniture", CachedMesh([] { return BeltFrame() + Shelves() + CounterProps(); }));
-  AddModel(set, "ChiliString", CachedMesh(ChiliString), {.position = {-3.6f, 5.4f, kWallDistance}}).Add<Sway>();
+  AddModel(set, "ChiliString", CachedMesh(ChiliString), {.position = {-3.5f, 5.2f, kWallDistance}}).Add<Sway>();
 }
 
 Node& AddBeltSurface(Node& stage, float speed) {
