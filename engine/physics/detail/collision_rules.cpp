@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include "engine/physics/detail/fixture.h"
+#include "engine/physics/detail/round_box_contacts.h"
 
 namespace zestivo::physics {
 namespace {
@@ -43,8 +44,10 @@ bool DressContact(btManifoldPoint& point, const btCollisionObjectWrapper* partA,
 CollisionRules::CollisionRules(btDefaultCollisionConfiguration& configuration) : btCollisionDispatcher(&configuration) {
   // Shapes of every size count as touching from the same small distance, spheres too.
   setDispatcherFlags(0);
-  registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
-                              configuration.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE));
+  registerCollisionCreateFunc(
+      SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+      configuration.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE));
+  UseExactRoundBoxContacts(*this);
   gCompoundChildShapePairCallback = ShapesMeet;
   gCompoundCompoundChildShapePairCallback = ShapesMeet;
   gContactAddedCallback = DressContact;

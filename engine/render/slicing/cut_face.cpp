@@ -35,14 +35,16 @@ class LoopTracer {
   /// A mesh with a gap gives a chain with two ends, which is then closed by a straight line.
   Polygon Trace() {
     Polygon loop;
-    for (Iterator next = FirstEdge(); next != _edges.end();) {
+    const Iterator first = FirstEdge();
+    Iterator next = first;
+    do {
       const Edge edge = *next;
-      _edges.erase(next);
+      if (next != first) _edges.erase(next);
       loop.push_back({Flat(edge.first), edge.first});
-      if (edge.second == loop.front().id) break;
       next = SharpestTurn(edge);
       if (next == _edges.end()) loop.push_back({Flat(edge.second), edge.second});
-    }
+    } while (next != first && next != _edges.end());
+    _edges.erase(first);
     return loop;
   }
 
@@ -83,8 +85,11 @@ std::vector<Island> GroupIntoIslands(std::vector<Polygon> loops) {
   std::vector<Island> islands;
   for (Polygon& loop : loops) {
     const glm::dvec2 onLoop = (loop[0].at + loop[1].at) / 2.0;
-    const auto surrounds = [&](const Island& island) { return SignedArea(island.rim) > 0 && Contains(island.rim, onLoop); };
-    const auto around = SignedArea(loop) < 0 ? std::find_if(islands.rbegin(), islands.rend(), surrounds) : islands.rend();
+    const auto surrounds = [&](const Island& island) {
+      return SignedArea(island.rim) > 0 && Contains(island.rim, onLoop);
+    };
+    const auto around =
+        SignedArea(loop) < 0 ? std::find_if(islands.rbegin(), islands.rend(), surrounds) : islands.rend();
     if (around == islands.rend()) {
       islands.push_back({std::move(loop)});
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace zestivo {
 namespace {
@@ -16,14 +17,16 @@ Point At(const Polygon& polygon, size_t index) { return polygon[index % polygon.
 bool Crosses(const Polygon& polygon, Point from, Point to) {
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Point a = At(polygon, i), b = At(polygon, i + 1);
-    if (Turn(from, to, a) * Turn(from, to, b) <= 0 && Turn(a, b, from) * Turn(a, b, to) < 0 && a != to && b != to) return true;
+    if (Turn(from, to, a) * Turn(from, to, b) <= 0 && Turn(a, b, from) * Turn(a, b, to) < 0 && a != to && b != to)
+      return true;
   }
   return false;
 }
 
 /// Whether the way from a corner to the point starts on the inside.
 bool OpensTowards(const Polygon& polygon, size_t index, Point point) {
-  const Point before = At(polygon, index + polygon.size() - 1), corner = At(polygon, index), after = At(polygon, index + 1);
+  const Point before = At(polygon, index + polygon.size() - 1), corner = At(polygon, index),
+              after = At(polygon, index + 1);
   const bool insideBefore = Turn(before, corner, point) >= 0;
   const bool insideAfter = Turn(corner, after, point) >= 0;
   return Turn(before, corner, after) > 0 ? insideBefore && insideAfter : insideBefore || insideAfter;
@@ -52,7 +55,7 @@ class EarClipper {
     std::vector<uint32_t> triangles;
     for (size_t ear = 0; _left.size() >= 3;) {
       // Moving on by one each time goes round the polygon, which gives plumper triangles than a fan.
-      ear = FindEar(ear + 1);
+      ear = FindSpike().value_or(FindEar(ear + 1));
       triangles.insert(triangles.end(), {Left(ear + _left.size() - 1), Left(ear), Left(ear + 1)});
       _left.erase(_left.begin() + ear);
     }
@@ -65,6 +68,16 @@ class EarClipper {
     return {_polygon[Left(index + _left.size() - 1)].at, _polygon[Left(index)].at, _polygon[Left(index + 1)].at};
   }
 
+  /// A corner where the polygon doubles back on itself. These go first, as they would make false ears beside them.
+  std::optional<size_t> FindSpike() const {
+    for (size_t index = 0; index < _left.size(); ++index) {
+      const auto [a, b, c] = Around(index);
+      const double onwards = glm::dot(b - a, c - b);
+      if (onwards <= 0 && std::abs(Turn(a, b, c)) <= -onwards * 1e-6) return index;
+    }
+    return std::nullopt;
+  }
+
   /// Where there is none, the flattest corner does the least harm.
   size_t FindEar(size_t start) const {
     size_t flattest = 0;
@@ -73,17 +86,24 @@ class EarClipper {
       const size_t index = (start + step) % _left.size();
       const auto [a, b, c] = Around(index);
       const double turn = _sense * Turn(a, b, c);
-      if (a == b || b == c || (turn > 0 && IsEmpty(a, b, c))) return index;
+      if (turn > 0 && IsEmpty(a, b, c)) return index;
       if (std::abs(turn) < leastTurn) std::tie(flattest, leastTurn) = std::pair(index, std::abs(turn));
     }
     return flattest;
   }
 
   bool IsEmpty(Point a, Point b, Point c) const {
-    return std::ranges::none_of(_left, [&](uint32_t corner) {
-      const Point p = _polygon[corner].at;
-      return _sense * Turn(c, a, p) >= 0 && _sense * Turn(a, b, p) >= 0 && _sense * Turn(b, c, p) >= 0 && p != a && p != b && p != c;
-    });
+    const auto isBetweenSides = [&](Point p) { return _sense * Turn(a, b, p) > 0 && _sense * Turn(b, c, p) > 0; };
+    for (size_t i = 0; i < _left.size(); ++i) {
+      const Point p = _polygon[_left[i]].at;
+      if (p == b) {
+        // The polygon may pass through one point twice, and its other edges there may cut across the ear.
+        if (isBetweenSides(Around(i)[0]) || isBetweenSides(Around(i)[2])) return false;
+      } else if (_sense * Turn(c, a, p) >= 0 && _sense * Turn(a, b, p) >= 0 && _sense * Turn(b, c, p) >= 0) {
+        if (p != a && p != c) return false;
+      }
+    }
+    return true;
   }
 
   const Polygon& _polygon;

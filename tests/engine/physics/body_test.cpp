@@ -35,6 +35,20 @@ TEST_F(BodyTest, AHugeSleepThresholdStopsNothingAndASleeperWakesWhenItsSupportGo
   EXPECT_LT(resting.Position().y, -4);
 }
 
+TEST_F(BodyTest, CapsulesComeToRestOnAFloorAndAcrossRails) {
+  AddFloor();
+  AddBox("Rail", {9.7f, 0.5f, 0}, {0.1f, 1, 9});
+  AddBox("Rail", {10.3f, 0.5f, 0}, {0.1f, 1, 9});
+  for (const auto& [x, restingHeight] : {std::pair(0.0f, 0.2f), {10, 1.2f}}) {
+    Node& capsule = Scene::AddNode("Capsule", {.position = {x, 1.5f, 0}, .euler = {0, 0, 5}});
+    capsule.Add<CapsuleCollider>({.radius = 0.2f, .axis = Axis::X});
+    const RigidBody& body = capsule.Add<RigidBody>();
+    RunSeconds(3);
+    EXPECT_NEAR(body.Position().y, restingHeight, 0.01f);
+    EXPECT_TRUE(body.IsSleeping());
+  }
+}
+
 TEST_F(BodyTest, FrozenAxesHoldUntilTheyAreFreed) {
   RigidBody& pinned = AddBall(kZero, {.frozenPosition = kAllAxes, .frozenRotation = kAllAxes});
   RigidBody& above = AddBall({0, 2, 0.2f}, {.frozenPosition = {.z = true}});
@@ -192,8 +206,8 @@ TEST_F(BodyTest, DegenerateShapesAndValuesHarmNothing) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   MeshData sliver{{{{0, 0, 0}}, {{1, 0, 0}}, {{2, 0, 0}}}, {0, 1, 2}};
   std::vector<RigidBody*> bodies{
-      &AddBall(kUp, {}, 0), &AddBall(kUp, {.mass = 0}), &AddBall(kUp, {.mass = nan}, nan), &AddBall(kUp), &AddBall(kUp),
-      &AddBall({9, 1, 0})};
+      &AddBall(kUp, {}, 0), &AddBall(kUp, {.mass = 0}), &AddBall(kUp, {.mass = nan}, nan), &AddBall(kUp),
+      &AddBall(kUp),        &AddBall({9, 1, 0})};
   Node& needle = Scene::AddNode("Needle", {.position = kUp});
   needle.Add<MeshCollider>({.mesh = MakeMesh(sliver)});
   bodies.push_back(&needle.Add<RigidBody>());

@@ -127,7 +127,7 @@ TEST(MeshSlicerTest, AwkwardPlanesGiveClosedHalvesOfTheRightVolume) {
 TEST(MeshSlicerTest, HalvesCanBeCutAgainAndAgainThroughAnyOfTheirVertices) {
   RandomStream random(3);
   const MeshData shapes[] = {Tub(4), Tub(12), Fruit()};
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 300; ++round) {
     MeshPtr mesh = MakeMesh(shapes[round % 3]);
     for (int cut = 0; cut < 4; ++cut) {
       SCOPED_TRACE(testing::Message() << "round " << round << ", cut " << cut);
@@ -143,7 +143,8 @@ TEST(MeshSlicerTest, HalvesCanBeCutAgainAndAgainThroughAnyOfTheirVertices) {
 }
 
 TEST(MeshSlicerTest, APlaneThatMissesOrOnlyTouchesCutsNothing) {
-  for (const Plane& plane : {Plane{{0, 3, 0}, kUp}, {{0, -1, 0}, kUp}, {{0, -1, 0}, kDown}, {{2, 0, 0}, kRight}, {kZero, kZero}}) {
+  for (const Plane& plane :
+       {Plane{{0, 3, 0}, kUp}, {{0, -1, 0}, kUp}, {{0, -1, 0}, kDown}, {{2, 0, 0}, kRight}, {kZero, kZero}}) {
     EXPECT_FALSE(SliceMesh(Mesh(Tub(4)), plane));
   }
   EXPECT_FALSE(SliceMesh(Mesh(MeshData{}), {}));
@@ -179,7 +180,8 @@ TEST_F(SlicedObjectTest, HullsTakeThePlaceAndTheMaterialsOfTheObject) {
   EXPECT_EQ(upper.Parent(), &parent);
   EXPECT_THAT(upper.Get<MeshRenderer>().Materials, testing::ElementsAre(skin, skin, flesh));
   Bounds inWorld;
-  for (const Vertex& vertex : upper.Get<MeshRenderer>().GetMesh()->Data().vertices) inWorld.Include(upper.ToWorld(vertex.position));
+  for (const Vertex& vertex : upper.Get<MeshRenderer>().GetMesh()->Data().vertices)
+    inWorld.Include(upper.ToWorld(vertex.position));
   EXPECT_NEAR(inWorld.min.x, 5.5f, 1e-3f);
 }
 
