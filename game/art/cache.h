@@ -10,11 +10,16 @@ namespace zestivo::art {
 /// cache of its own, so the keys are just the values that the closure depends on.
 template <class Make, class... Keys>
 const auto& Cached(Make make, const Keys&... keys) {
-  static std::deque<std::pair<std::tuple<Keys...>, decltype(make())>> made;
-  for (const auto& [known, result] : made) {
-    if (known == std::tie(keys...)) return result;
+  if constexpr (std::is_pointer_v<Make>) {
+    // Plain functions of one signature share a type, and so a cache.
+    return Cached([make] { return make(); }, make, keys...);
+  } else {
+    static std::deque<std::pair<std::tuple<Keys...>, decltype(make())>> made;
+    for (const auto& [known, result] : made) {
+      if (known == std::tie(keys...)) return result;
+    }
+    return made.emplace_back(std::tuple(keys...), make()).second;
   }
-  return made.emplace_back(std::tuple(keys...), make()).second;
 }
 
 }  // namespace zestivo::art

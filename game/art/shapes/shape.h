@@ -54,7 +54,12 @@ class [[nodiscard]] Shape {
 /// The mesh of the shape that `make` returns, built once for each set of keys.
 template <class Make, class... Keys>
 MeshPtr CachedMesh(Make make, const Keys&... keys) {
-  return Cached([&] { return make().ToMesh(); }, keys...);
+  const auto build = [&] { return make().ToMesh(); };
+  if constexpr (std::is_pointer_v<Make>) {
+    return Cached(build, make, keys...);
+  } else {
+    return Cached(build, keys...);
+  }
 }
 
 }  // namespace zestivo::art

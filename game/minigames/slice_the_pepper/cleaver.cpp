@@ -23,14 +23,14 @@ void Cleaver::OnLateUpdate() {
   const Node& knife = _knife->GetNode();
   const float raised = InverseLerp(KnifeController::kHoldHeight, kKnifeRestHeight, knife.LocalPosition().y);
   const float hover = std::sin(static_cast<float>(Time::Now()) * 3.2f);
-  // It waits off to the side with its tip up, clear of the view, and swings level as it comes down.
-  _model->SetLocalPosition(Vec3(-0.75f, 0.15f + 0.06f * hover, 0) * raised * raised);
-  _model->SetLocalEuler({24 * raised, 180, (-16 + 2.5f * hover) * raised});
+  // It waits off to the side with its handle up, clear of the view, and swings level as it comes down.
+  _model->SetLocalPosition(Vec3(-1.2f, 0.2f + 0.06f * hover, 0) * raised * raised);
+  _model->SetLocalEuler({14 * raised, 180, (30 + 2.5f * hover) * raised});
 
   const bool down = raised == 0;
   if (down && !_landed) {
     art::Squash(*_model, 0.14f, 0.3f);
-    art::PopRing(*_stage, knife.Position(), kWhite, {.scale = 1.3f});
+    art::PopRing(*_stage, knife.Position(), kWhite, {.scale = 0.9f});
   }
   // A physics step must see the blade down before it rises, or nothing is cut.
   if (_chopping && _released && _landed) {

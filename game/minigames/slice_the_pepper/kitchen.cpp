@@ -23,7 +23,8 @@ Shape BeltFrame() {
   const Shape bolts = Ellipsoid({0.07f, 0.04f, 0.07f}, 8).Moved({kSide, 0.18f, -0.5f}).Repeated(8, {0, 0, -1.24f});
   const Shape roller = Rod(0.16f, kBeltWidth).Placed({0, -0.1f, 0}, {0, 0, 90});
   const Shape dashes = Box({0.2f, 0.02f, 0.07f}, 0.01f).Moved({-1.12f, 0.01f, -kKnifeZ}).Repeated(8, {0.32f, 0, 0});
-  return dashes.Painted(kYellow, 0) + rail.Paired().Painted(kPorcelain) + body.Painted(kOrange) + (bolts.Paired() + roller).Painted(kSteel);
+  return dashes.Painted(kYellow, 0) + rail.Paired().Painted(kPorcelain) + body.Painted(kOrange) +
+         (bolts.Paired() + roller).Painted(kSteel);
 }
 
 Shape Shelves() {
@@ -41,8 +42,8 @@ Shape CounterProps() {
                       Pepper({PepperKind::Chili, kRed}).Placed({-0.25f, 0.3f, 0}, {0, 10, 0}, 0.68f) +
                       Pepper({PepperKind::Jalapeno, kGreen}).Placed({0.3f, 0.35f, 0.1f}, {0, -12, 0}, 0.72f);
   const Shape props = BowlOfPeppers(kOrange, {kRed, kYellow, kRed}).Placed({-2.5f, 0, -4.9f}, kZero, 0.88f) +
-                      BowlOfPeppers(kOrange, {kGreen, kPurple, kYellow}).Placed({2.65f, 0, -0.9f}, kZero, 0.9f) +
-                      board.Placed({2.4f, 0, -5.8f}, {0, 8, 0}, 0.9f) +
+                      BowlOfPeppers(kOrange, {kGreen, kPurple, kYellow}).Placed({2.5f, 0, -3.7f}, kZero, 0.9f) +
+                      board.Placed({2.35f, 0, -6.2f}, {0, 8, 0}, 0.9f) +
                       Plate().Placed({-kScrapPlate.x, 0, -kScrapPlate.z}, kZero, 0.92f);
   return props.Moved({0, kCounterTop, 0});
 }
@@ -54,7 +55,7 @@ void AddKitchen(Node& stage, const Decor& decor) {
   AddFloor(set, {Checker(decor.lightTile, decor.darkTile), {0, kCounterTop, kWallDistance - 8}, {16, 16}, 2.3f});
   AddWall(set, {WallTiles(decor.wall, decor.wall.Darker(0.2f)), {0, kCounterTop + 6, kWallDistance}, {16, 12}, 3.3f});
   AddModel(set, "Furniture", CachedMesh([] { return BeltFrame() + Shelves() + CounterProps(); }));
-  AddModel(set, "ChiliString", CachedMesh(ChiliString), {.position = {-3.5f, 5.2f, kWallDistance}}).Add<Sway>();
+  AddModel(set, "ChiliString", CachedMesh(ChiliString), {.position = {3.2f, 1.85f, kWallDistance - 0.4f}}).Add<Sway>();
 }
 
 Node& AddBeltSurface(Node& stage, float speed) {

@@ -1,6 +1,7 @@
 #include "game/minigames/slice_the_pepper/template.h"
 
 #include "engine/physics/colliders.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/props/kitchenware.h"
@@ -26,8 +27,9 @@ struct Produce {
   float restingHeight;
 };
 
-constexpr Produce kProduce[] = {
-    {art::PepperKind::Jalapeno, 1.35f, 0.42f}, {art::PepperKind::Bell, 1.15f, 0.56f}, {art::PepperKind::Chili, 1.3f, 0.35f}};
+constexpr Produce kProduce[] = {{art::PepperKind::Jalapeno, 1.35f, 0.42f},
+                                {art::PepperKind::Bell, 1.15f, 0.56f},
+                                {art::PepperKind::Chili, 1.3f, 0.35f}};
 
 MeshPtr MeshOf(const Serving& serving) {
   return art::PepperMesh({kProduce[static_cast<int>(serving.type)].kind, serving.color, art::Detail::Hero});
@@ -42,7 +44,8 @@ Vegetable& AddVegetable(Node& level, const Serving& serving, float speed) {
                               .tag = kSliceableTag});
   // The collider lies well inside the skin, so a blade that touches it always takes a proper piece.
   const Bounds& bounds = MeshOf(serving)->GetBounds();
-  node.Add<BoxCollider>({.size = {0.3f, 0.5f, bounds.Size().z * 0.66f}, .center = {0, 0, -0.1f * bounds.Size().z + bounds.Center().z + 0.07f}});
+  node.Add<BoxCollider>({.size = {0.3f, 0.5f, bounds.Size().z * 0.66f},
+                         .center = {0, 0, -0.1f * bounds.Size().z + bounds.Center().z + 0.07f}});
   return node.Add<Vegetable>({.type = serving.type, .crossSection = art::CutFace(serving.color), .speed = speed});
 }
 
@@ -80,7 +83,8 @@ LevelController& BuildLevel(Node& level, const Layout& layout) {
   AddBelt(level, layout.beltSpeed);
   AddDiner(level, layout.diner);
   LevelController::Settings contents;
-  for (const Serving& serving : layout.servings) contents.vegetables.emplace_back(AddVegetable(level, serving, layout.beltSpeed));
+  for (const Serving& serving : layout.servings)
+    contents.vegetables.emplace_back(AddVegetable(level, serving, layout.beltSpeed));
   return level.Add<LevelController>(contents);
 }
 
@@ -88,7 +92,7 @@ void AddKnife(Node& root, TouchSurface& surface) {
   Node& mount = root.AddChild("KnifeMount", {.position = {0, -KnifeController::kHoldHeight, kKnifeZ}});
   Node& knife = mount.AddChild("Knife", {.position = {0, kKnifeRestHeight, 0}});
   knife.Add<BoxCollider>({.size = {kBeltWidth, 1, 0.04f}, .center = {0, 0.4f, 0}, .trigger = true});
-  Node& model = art::AddModel(knife, "Cleaver", art::CachedMesh([] { return art::Cleaver().Scaled(1.15f); }));
+  Node& model = art::AddModel(knife, "Cleaver", art::CachedMesh([] { return art::Cleaver(); }));
 
   auto& slicer = knife.Add<SliceHandler>({.cutPlane = knife.AddChild("CutPlane", {.euler = {90, 0, 0}})});
   auto& controller = knife.Add<KnifeController>({.sliceHandler = slicer, .speed = 6});
@@ -114,15 +118,24 @@ MiniGameManager& Build(Node& root) {
 
   SliceThePepperMinigameManager::Settings settings{.camera = camera, .instantiatePoint = root.AddChild("LevelPoint")};
   for (const Layout& layout : Layouts()) {
-    settings.levels.push_back({"Level", [&layout](Node& level) -> auto& { return BuildLevel(level, layout); }});
+    settings.levels.push_back({"Level", [&layout](Node& level) -> auto& { return BuildLevel(level, layout);
   }
-  auto& game = root.Add<SliceThePepperMinigameManager>(settings);
-  AddTutorial(game);
-  game.Won.Connect(game, [&game] {
-    art::CelebrateWin(game.MiniGameCamera());
-    game.CurrentLevel->GetNode().Get<Diner>().Cheer();
-  });
-  return game;
+});
+}  // namespace
+auto& game = root.Add<SliceThePepperMinigameManager>(settings);
+AddTutorial(game);
+game.Won.Connect(game, [&game] {
+  art::CelebrateWin(game.MiniGameCamera());
+  game.CurrentLevel->GetNode().Get<Diner>().Cheer();
+});
+return game;
+}  // namespace zestivo::slice_the_pepper
+
+void WarmUp() {
+  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  Build(rehearsal);
+  for (const Layout& layout : Layouts()) BuildLevel(rehearsal.AddChild("Level"), layout);
+  rehearsal.Destroy();
 }
 
 }  // namespace
@@ -132,7 +145,8 @@ MiniGameTemplate Template() {
           .name = "SliceThePepper",
           .variants = static_cast<int>(Layouts().size()),
           .lighting = {.customSun = CustomSun{.euler = Sun::kUsualEuler + Vec3(0, 180, 0)}, .customShadowDistance = 26},
-          .build = Build};
+          .build = Build,
+          .warmUp = WarmUp};
 }
 
 }  // namespace zestivo::slice_the_pepper
