@@ -3,6 +3,28 @@
 #include "engine/core/time.h"
 
 namespace zestivo {
+namespace {
+
+// Frame times are floats, so sixty of them can fall a hair short of a second.
+constexpr double kSlack = 1e-6;
+
+}  // namespace
+
+bool Wait::IsOver() const {
+  switch (kind) {
+    case Kind::Frame:
+      return true;
+    case Kind::GameSeconds:
+      return Time::Now() + kSlack >= until;
+    case Kind::RealSeconds:
+      return Time::UnscaledNow() + kSlack >= until;
+    case Kind::Condition:
+      return (*condition)();
+    case Kind::PhysicsStep:
+      break;
+  }
+  return false;
+}
 
 void Routine::Resume() {
   promise_type& promise = _handle.promise();

@@ -18,6 +18,9 @@ struct Wait {
   Kind kind = Kind::Frame;
   double until = 0;
   const std::function<bool()>* condition = nullptr;
+
+  /// Whether a routine that began to wait in an earlier frame may go on now. Never, for a physics step.
+  bool IsOver() const;
 };
 
 /// A coroutine that a component runs across frames; see `Component::StartRoutine`. It may `co_await` the waits below

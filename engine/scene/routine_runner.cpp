@@ -9,9 +9,6 @@
 namespace zestivo {
 namespace {
 
-// Frame times are floats, so sixty of them can fall a hair short of a second.
-constexpr double kSlack = 1e-6;
-
 uint64_t lastRoutineId = 0;
 
 }  // namespace
@@ -58,20 +55,7 @@ void RoutineRunner::ResumeDue(bool afterPhysicsStep) {
 bool RoutineRunner::IsDue(const Entry& entry, bool afterPhysicsStep) {
   const Wait& wait = entry.routine.Waiting();
   if (afterPhysicsStep) return wait.kind == Wait::Kind::PhysicsStep;
-  if (entry.lastFrame == Time::FrameCount()) return false;
-  switch (wait.kind) {
-    case Wait::Kind::Frame:
-      return true;
-    case Wait::Kind::GameSeconds:
-      return Time::Now() + kSlack >= wait.until;
-    case Wait::Kind::RealSeconds:
-      return Time::UnscaledNow() + kSlack >= wait.until;
-    case Wait::Kind::Condition:
-      return (*wait.condition)();
-    case Wait::Kind::PhysicsStep:
-      break;
-  }
-  return false;
+  return entry.lastFrame != Time::FrameCount() && wait.IsOver();
 }
 
 void RoutineRunner::Step(Entry& entry) {

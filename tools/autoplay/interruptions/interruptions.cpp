@@ -6,6 +6,13 @@ namespace zestivo::autoplay {
 
 // Each is defined in a file of this folder.
 extern const Interruption kDialog;
+extern const Interruption kAd;
+extern const Interruption kLoadingScreen;
+extern const Interruption kRateUs;
+extern const Interruption kLevelEnd;
+extern const Interruption kSecondChance;
+extern const Interruption kSettings;
+extern const Interruption kOffer;
 
 namespace {
 
@@ -19,7 +26,16 @@ std::vector<Button*> PressableButtons(const Node& root) {
 
 std::span<const Interruption> Interruptions() {
   static const Interruption all[] = {
+      // clang-format off
       kDialog,
+      kAd,
+      kLoadingScreen,
+      kRateUs,
+      kLevelEnd,
+      kSecondChance,
+      kSettings,
+      kOffer,
+      // clang-format on
   };
   return all;
 }

@@ -13,7 +13,7 @@ struct Interruption {
   std::string_view name;  ///< In the names of screenshots, such as "second-chance".
   /// Asked every frame, from start-up on: keep it cheap, and expect that the game's managers do not exist yet.
   bool (*isPresent)();
-  /// Takes over the finger, a reaction time after it appears, and is bound by the same rules as a `Player`. It takes
+  /// Takes over the finger, a moment after it appears, and is bound by the same rules as a `Player`. It takes
   /// or declines by `finger.Whim()`. It is dropped when the thing goes or one above it appears, and started afresh
   /// when it returns while the thing is still there.
   Routine (*handle)(Finger& finger);
@@ -23,6 +23,8 @@ struct Interruption {
 
 /// Topmost first: of several that are present, the first gets the finger.
 std::span<const Interruption> Interruptions();
+
+bool IsLoadingScreenUp();
 
 // For handlers
 

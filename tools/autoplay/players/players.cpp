@@ -5,6 +5,7 @@
 namespace zestivo::autoplay {
 
 // Each is defined in the file of its game's name.
+Player PlayTemplateGame;
 Player PlaySliceThePepper;
 
 namespace {
@@ -15,6 +16,7 @@ struct Row {
 };
 
 constexpr Row kPlayers[] = {
+    {"TemplateMiniGame", PlayTemplateGame},
     {"SliceThePepper", PlaySliceThePepper},
 };
 
