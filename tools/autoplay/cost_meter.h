@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/simulated_game.h"
 #include "engine/core/object.h"
 #include "tools/autoplay/level_report.h"
