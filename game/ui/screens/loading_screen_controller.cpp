@@ -13,6 +13,7 @@ constexpr float kFakeFillStep = 0.064f;
 constexpr float kFakeFillLimit = 0.9f;
 constexpr float kClosingDelay = 1;
 constexpr float kClosingSeconds = 0.75f;
+constexpr float kUncoverDelay = 0.2f;
 constexpr float kAlmostOpaque = 0.996f;
 constexpr float kFadeSeconds = 0.18f;
 
@@ -47,7 +48,7 @@ Routine LoadingScreenController::FakeFill() {
 void LoadingScreenController::MainSceneLoaded() {
   _gameLoaded = true;
   // Nothing is drawn behind an opaque screen. This way the level's slow first frame falls into the wait, not the fade.
-  _view.fader->Opacity = kAlmostOpaque;
+  Tween::After(*this, kUncoverDelay, [this] { _view.fader->Opacity = kAlmostOpaque; }).Unscaled();
   Tween::Value(*this, _view.fillingBar->FillAmount(), 1.0f, kClosingSeconds,
                [this](float fill) { _view.fillingBar->SetFillAmount(fill); })
       .Eased(Ease::OutQuad)

@@ -74,7 +74,7 @@ void AddTutorialHandOverlay(Node& parent) {
 }
 
 void AddDescriptionOverlay(Node& parent) {
-  Node& overlay = AddScreen(parent, "DescriptionOverlay");
+  Node& overlay = AddScreen(AddInLevelLayer(parent, "Hints"), "DescriptionOverlay");
   Label& text =
       art::AddTitle(overlay, "Description",
                     {.anchor = Anchor::kTop, .position = {0, -296}, .size = {820, 0}, .active = false}, "", 72);

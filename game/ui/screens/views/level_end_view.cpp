@@ -50,8 +50,8 @@ void AddVerdict(Node& look, Clip& opening, std::string text, Color color) {
 }
 
 void DressWin(Node& look, Clip& opening) {
-  Node& rays = art::AddSunburst(look, {.position = kMascotPlace, .size = Vec2(1500)}, Color::Hex(0xD98CFF));
-  art::AddIcon(rays, "glow", {.size = Vec2(1000)}, Color::Hex(0xFFE9A0));
+  Node& rays = art::AddSunburst(look, {.position = kMascotPlace, .size = Vec2(1500)}, Color::Hex(0xF08CFF));
+  art::AddIcon(rays, "glow", {.size = Vec2(1000)}, Color::Hex(0xFFB070));
   art::AddTwinkles(look, {.position = kMascotPlace, .size = {940, 760}}, 9, art::kSeed);
   Node& mascot = AddMascot(look, "mascot", {.period = 0.7f, .bob = 16, .sway = 5});
   opening.Scale(rays, Curve{{0.1f, 0}, {0.55f, 1, Ease::OutCubic}})
@@ -83,6 +83,14 @@ Clip Closing(Fader& fader, Node& content) {
 }
 
 }  // namespace
+
+Node& AddInLevelLayer(Node& parent, std::string name) {
+  Node& layer = AddCanvas(parent, std::move(name));
+  Canvas& canvas = layer.Get<Canvas>();
+  LevelEndPopupUI::OnLevelEndPopUpOpen.Connect(canvas, [&canvas] { canvas.SetEnabled(false); });
+  LevelEndPopupUI::OnLevelEndPopUpClose.Connect(canvas, [&canvas] { canvas.SetEnabled(true); });
+  return layer;
+}
 
 void AddLevelEndPopup(Node& parent) {
   Node& popup = AddScreen(parent, "LevelEndPopup");

@@ -1,6 +1,5 @@
 #include "game/art/widgets/widgets.h"
 #include "game/framework/utilities/anim_event_trigger_detector.h"
-#include "game/ui/screens/level_end_popup_ui.h"
 #include "game/ui/screens/score_counter.h"
 #include "game/ui/screens/score_feedback.h"
 #include "game/ui/screens/views/views.h"
@@ -89,19 +88,10 @@ ScoreFeedback::LargeView AddPity(Node& parent) {
                 {"Oops!", "Ouch!", "Yikes!", "Oh No!"});
 }
 
-/// A level's last word may come after its end. It plays out unseen, instead of showing through the popup.
-Node& AddWordsLayer(Node& panel) {
-  Node& words = AddCanvas(panel, "Words");
-  Canvas& canvas = words.Get<Canvas>();
-  LevelEndPopupUI::OnLevelEndPopUpOpen.Connect(canvas, [&canvas] { canvas.SetEnabled(false); });
-  LevelEndPopupUI::OnLevelEndPopUpClose.Connect(canvas, [&canvas] { canvas.SetEnabled(true); });
-  return words;
-}
-
 }  // namespace
 
 ScoreFeedback& AddScoreFeedback(Node& panel, const ScoreCounter& counter) {
-  Node& words = AddWordsLayer(panel);
+  Node& words = AddInLevelLayer(panel, "Words");
   return words.Add<ScoreFeedback>({.smallPositive = AddFlyingCoins(counter.GetNode()),
                                    .smallNegative = AddFlinch(counter.GetNode()),
                                    .largePositive = AddPraise(words),

@@ -28,6 +28,9 @@ FeedbackLine AddFeedbackLine(Node& parent);
 /// This one shows at once.
 void AddLoadingScreen(Node& parent);
 
+/// A layer for lettering that may outlast its level. It plays out unseen, instead of showing through the level's end.
+Node& AddInLevelLayer(Node& parent, std::string name);
+
 // The pieces of the game panel
 
 /// How far below the top of the screen the middle of the HUD's row lies.
