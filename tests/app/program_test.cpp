@@ -46,6 +46,7 @@ TEST(ProgramTest, RefusesWhatItCannotDoInOneLine) {
       {{"--level", "one\ntwo"}, "--level"},
       {{"--level", "2", "--game", "x"}, "--game"},
       {{"--variant", "1"}, "--game"},
+      {{"--game", "NoSuchGame"}, "NoSuchGame"},
       {{"--data-dir", ""}, "--data-dir"},
       {{}, "display"},
   };
