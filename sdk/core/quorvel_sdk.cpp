@@ -50,8 +50,11 @@ void QuorvelSDK::ShowInterstitialAdGapless(const OptionalText& source) {
 }
 
 void QuorvelSDK::ShowRewardedAd(std::string_view placement) {
-  if (!IsRewardedAdReady() || FunctionBinder::SafeRun(SHOW_REWARDED_AD, placement)) return;
-  SendSDKEvent(events::kRewardedResulted, Value::Record(RewardedResult{std::string(placement), false}));
+  if (!IsRewardedAdReady()) {
+    FunctionBinder::SafeRun(REFUSE_REWARDED_AD, placement);
+  } else if (!FunctionBinder::SafeRun(SHOW_REWARDED_AD, placement)) {
+    SendSDKEvent(events::kRewardedResulted, Value::Record(RewardedResult{std::string(placement), false}));
+  }
 }
 
 bool QuorvelSDK::IsInterstitialAdReady() { return FunctionBinder::Get<bool>(IS_INTERSTITIAL_AD_READY); }

@@ -32,7 +32,8 @@ class QuorvelSDK : public EventBus {
   static bool IsInterstitialAdReady();
   static bool IsInterstitialInGap();
   static bool IsRewardedAdReady();
-  /// Answered by `events::kRewardedResulted`, possibly inside the call. Does nothing unless `IsRewardedAdReady`.
+  /// Answered by `events::kRewardedResulted`, inside the call when no ad can start. A request for the placement whose
+  /// ad is showing gets no answer of its own.
   static void ShowRewardedAd(std::string_view placement);
   /// These two do nothing when unbound.
   static void ShowBanner();

@@ -43,7 +43,7 @@ constexpr std::pair<SDKConfigKeys, std::string_view> kKeysInFile[] = {
 
 Configs BuiltIn() {
   return {
-      {STR_MEDIATION_URL_PRIVACY_POLICY, FileUrl(Paths::Asset("pages/privacy_policy.html"))},
+      {STR_MEDIATION_URL_PRIVACY_POLICY, SDKConfig::ShippedPrivacyPolicyUrl()},
       {STR_MEDIATION_URL_TERMS_OF_SERVICE, ""},
       {STR_MEDIATION_ATT_DESCR_EN, "Please allow for personalized advertisement and game experience"},
       {STR_MEDIATION_ATT_DESCR_DE, "Bitte erlauben Sie personalisierte Werbung und ein personalisiertes Spielerlebnis"},
@@ -115,5 +115,7 @@ SDKConfig::Pairs SDKConfig::GetSpecialFormattedConfigSafe(SDKConfigKeys key, Pai
 }
 
 void SDKConfig::SetConfig(SDKConfigKeys key, Value value) { All()[key] = std::move(value); }
+
+std::string SDKConfig::ShippedPrivacyPolicyUrl() { return FileUrl(Paths::Asset("pages/privacy_policy.html")); }
 
 }  // namespace zestivo::sdk

@@ -79,6 +79,8 @@ class SDKConfig {
 
   static void SetConfig(SDKConfigKeys key, Value value);
 
+  static std::string ShippedPrivacyPolicyUrl();
+
  private:
   static const Value& Require(SDKConfigKeys key);
 };

@@ -15,6 +15,7 @@ inline constexpr Key IS_REWARDED_AD_READY = "MediationQ_IsRewardedAdReady";
 inline constexpr Key ARE_BANNER_ADS_DISABLED = "MediationQ_AreBannerAdsDisabled";
 inline constexpr Key ARE_INTERSTITIAL_ADS_DISABLED = "MediationQ_AreInterstitialAdsDisabled";
 inline constexpr Key SHOW_REWARDED_AD = "MediationQ_ShowRewardedAd";
+inline constexpr Key REFUSE_REWARDED_AD = "MediationQ_RefuseRewardedAd";
 inline constexpr Key SHOW_INTERSTITIAL_AD = "MediationQ_ShowInterstitialAd";
 inline constexpr Key SET_INTERSTITIAL_GAP_DURATION = "MediationQ_SetInterstitialGapTimerDuration";
 inline constexpr Key SET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION =
