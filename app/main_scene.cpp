@@ -12,10 +12,12 @@
 #include "game/framework/interface/tutorial_manager.h"
 #include "game/framework/interface/ui_manager.h"
 #include "game/framework/levels/connection_checker_manager.h"
+#include "game/framework/levels/no_touch_interstitial_manager.h"
 #include "game/framework/progress/game_data_manager.h"
 #include "game/ui/interface.h"
 #include "game/ui/rewards/keys/rewarded_keys_manager.h"
 #include "game/ui/rewards/tools/rewarded_object_manager.h"
+#include "sdk/services/ads/no_touch_interstitial_controller.h"
 
 namespace zestivo {
 namespace {
@@ -27,6 +29,13 @@ void AddBillboardPosters(Node& managers) {
   const TexturePtr poster = art::Stripes(art::kRed, art::kCream);
   managers.AddChild("AdUnits").Add<AdUnitTextureManager>(
       {.textures = {{Box, poster}, {Portrait, poster}, {Landscape, poster}, {WideLandscape, poster}}});
+}
+
+void AddNoTouchAds(Node& managers) {
+  using Controller = sdk::NoTouchInterstitialController;
+  Controller& controller = sdk::AddNoTouchInterstitial(managers);
+  controller.GetNode().Add<NoTouchInterstitialManager>(
+      {.enable = {&controller, &Controller::Enable}, .disable = {&controller, &Controller::Disable}});
 }
 
 GameManager::Settings AddManagers(Node& managers, const SceneContent& content, const Interface& interface) {
@@ -55,6 +64,7 @@ void BuildMainScene(const SceneContent& content) {
   Node& managers = scene.AddChild("Managers");
   managers.AddChild("Resolution").Add<ResolutionOptimizer>({.minRatio = kLowestResolutionRatio});
   AddBillboardPosters(managers);
+  AddNoTouchAds(managers);
   const GameManager::Settings wiring = AddManagers(managers, content, interface);
 
   // Last, because it may start the game inside its creation hook.

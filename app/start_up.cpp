@@ -13,7 +13,8 @@ std::vector<LoadHook> StartUpList(const Options& options) {
   const auto protectProgress = [isTrial = options.IsTrial()] {
     if (isTrial) Preferences::StopSaving();
   };
-  const auto makeBackends = [settings = sdk::LocalSettings::Load(options.ServicesFile()), remoteConfig = options.RemoteConfigFile()] {
+  const auto makeBackends = [settings = sdk::LocalSettings::Load(options.ServicesFile()),
+                             remoteConfig = options.RemoteConfigFile()] {
     return sdk::MakeLocalBackends(settings, remoteConfig);
   };
   const LoadHook game[] = {

@@ -27,9 +27,9 @@ ServiceAdInfo ServiceAdInfo::FromFields(const Table& fields) {
     const Value* value = fields.Find(key);
     return value && value->Is<double>() ? std::optional(value->As<double>()) : std::nullopt;
   };
-  return {text("auctionId"), text("adUnit"), text("country"), text("ab"), text("segmentName"), text("adNetwork"),
-          text("instanceName"), text("instanceId"), number("revenue"), text("precision"), number("lifetimeRevenue"),
-          text("encryptedCPM")};
+  return {text("auctionId"),   text("adUnit"),    text("country"),           text("ab"),
+          text("segmentName"), text("adNetwork"), text("instanceName"),      text("instanceId"),
+          number("revenue"),   text("precision"), number("lifetimeRevenue"), text("encryptedCPM")};
 }
 
 }  // namespace zestivo::sdk

@@ -33,7 +33,8 @@ void AdPoster::AddBackdrop() {
   Node& node = GetNode();
   AddImage(node, "Backdrop", {.anchor = Anchor::kFill}, {.tint = _product.backdrop});
   _rays = AddImage(node, "Rays", {.position = kFigurePosition, .size = Vec2(1150), .scale = 2},
-                   {.sprite = Sprite::Load("ads/rays.svg"), .tint = _product.rays}).GetNode();
+                   {.sprite = Sprite::Load("ads/rays.svg"), .tint = _product.rays})
+              .GetNode();
   const Sprite bit = Sprite::Load(fmt::format("ads/{}_bit.svg", _product.art));
   for (int i = 0; i < kBitCount; ++i) {
     const Placement place{.size = Vec2(130), .scale = Lerp(0.55f, 1.0f, Scatter(i, 0.43f))};
@@ -71,7 +72,8 @@ Node& AdPoster::AddEntering(std::string name, const Placement& placement, float 
 
 void AdPoster::OnUpdate() {
   _age += std::min(Time::UnscaledDelta(), Time::kMaxDelta);
-  for (const auto& [node, delay] : _entrances) node->SetLocalScale(Eased(Ease::OutBack, (_age - delay) / kSpringSeconds));
+  for (const auto& [node, delay] : _entrances)
+    node->SetLocalScale(Eased(Ease::OutBack, (_age - delay) / kSpringSeconds));
   _rays->SetLocalEuler({0, 0, -kRayDegreesPerSecond * _age});
   _sticker->SetLocalEuler({0, 0, -12 + 6 * std::sin(4 * _age)});
   MoveBits();
@@ -83,7 +85,8 @@ void AdPoster::MoveBits() const {
     const float side = i % 2 == 0 ? -1 : 1;
     const float sway = std::sin(1.7f * _age + static_cast<float>(i));
     const float risen = glm::fract(static_cast<float>(i) / kBitCount + _age * Lerp(0.05f, 0.08f, Scatter(i, 0.29f)));
-    _bits[i]->SetLocalPosition({side * Lerp(290.0f, 490.0f, Scatter(i, 0.62f)) + 24 * sway, (risen - 0.5f) * travel, 0});
+    _bits[i]->SetLocalPosition(
+        {side * Lerp(290.0f, 490.0f, Scatter(i, 0.62f)) + 24 * sway, (risen - 0.5f) * travel, 0});
     _bits[i]->SetLocalEuler({0, 0, 18 * sway});
   }
 }

@@ -15,7 +15,8 @@ CountdownDial& AddCountdownDial(Node& parent, const Placement& placement) {
   const float size = placement.size.y;
   const auto inset = [&](float share) { return Placement{.size = Vec2(size * share)}; };
   Node& dial = AddImage(parent, "Dial", placement, {.sprite = Sprite::Circle(), .tint = theme::kInk}).GetNode();
-  Image& ring = AddImage(dial, "Ring", inset(0.92f), {.sprite = Sprite::Circle(), .tint = Color::Hex(0xFFC21F), .fill = Fill::Anticlockwise});
+  Image& ring = AddImage(dial, "Ring", inset(0.92f),
+                         {.sprite = Sprite::Circle(), .tint = Color::Hex(0xFFC21F), .fill = Fill::Anticlockwise});
   AddImage(dial, "Rim", inset(0.7f), {.sprite = Sprite::Circle(), .tint = theme::kInk});
   AddImage(dial, "Face", inset(0.64f), {.sprite = Sprite::Circle(), .tint = theme::kTitle});
   return dial.Add<CountdownDial>(ring, AddLabel(dial, "Number", {}, "", {.size = size * 0.5f}));

@@ -17,8 +17,11 @@ constexpr float kSpringSeconds = 0.3f;
 constexpr Placement kMainButton{.position = {0, -785}, .size = {640, 156}};
 
 Button& AddCloseButton(Node& parent) {
-  Button& button = AddButton(parent, HouseAd::kCloseButton, {.anchor = Anchor::kTopRight, .position = {-85, -80}, .size = Vec2(150)});
-  Node& disc = AddImage(button.GetNode(), "Disc", {.size = Vec2(100)}, {.sprite = Sprite::Circle(), .tint = theme::kInk.WithAlpha(0.8f)}).GetNode();
+  Button& button = AddButton(parent, HouseAd::kCloseButton,
+                             {.anchor = Anchor::kTopRight, .position = {-85, -80}, .size = Vec2(150)});
+  Node& disc = AddImage(button.GetNode(), "Disc", {.size = Vec2(100)},
+                        {.sprite = Sprite::Circle(), .tint = theme::kInk.WithAlpha(0.8f)})
+                   .GetNode();
   AddImage(disc, "Cross", {.position = {0, -1}, .size = Vec2(76)}, {.sprite = Sprite::Load("icons/close.svg")});
   button.PressedChanged.Connect(disc, [&disc](bool pressed) { disc.SetLocalScale(pressed ? 0.85f : 1); });
   return button;
@@ -41,8 +44,10 @@ void HouseAd::Show(Settings settings) {
 void HouseAd::Build() {
   Node& root = GetNode();
   TouchSurface& anywhere = AddTouchSurface(root, "Anywhere");
-  ProductFigure& figure = AddWidget(root, "Poster", {.anchor = Anchor::kFill}).Add<AdPoster>(ProductAt(_settings.product)).Figure();
-  Button& product = AddButton(root, kProductButton, {.position = AdPoster::kFigurePosition, .size = {500, AdPoster::kFigureHeight}});
+  ProductFigure& figure =
+      AddWidget(root, "Poster", {.anchor = Anchor::kFill}).Add<AdPoster>(ProductAt(_settings.product)).Figure();
+  Button& product =
+      AddButton(root, kProductButton, {.position = AdPoster::kFigurePosition, .size = {500, AdPoster::kFigureHeight}});
   product.Clicked.Connect(figure, &ProductFigure::Poke);
   product.Clicked.Connect(this, _settings.onClicked);
   AddCloseButton(root).Clicked.Connect(this, &HouseAd::Close);
@@ -58,7 +63,9 @@ void HouseAd::Build() {
 
 void HouseAd::AddRewardControls() {
   _mainButton->SetActive(false);
-  _waitNotice = AddImage(GetNode(), "Wait", kMainButton, {.sprite = Sprite::RoundedBox(78), .tint = theme::kInk.WithAlpha(0.6f)}).GetNode();
+  _waitNotice =
+      AddImage(GetNode(), "Wait", kMainButton, {.sprite = Sprite::RoundedBox(78), .tint = theme::kInk.WithAlpha(0.6f)})
+          .GetNode();
   AddLabel(*_waitNotice, "Text", {.position = {-72, 0}}, "Reward in", {.size = 70});
   _dial = AddCountdownDial(*_waitNotice, {.anchor = Anchor::kRight, .position = {-82, 0}, .size = Vec2(184)});
 }

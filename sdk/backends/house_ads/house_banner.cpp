@@ -37,7 +37,8 @@ void HouseBanner::ShowNextProduct() {
   const Product& product = ProductAt(_turn++);
   if (_card) _card->Destroy();
   _card = AddImage(*_button, "Card", {.size = kCardSize, .scale = 0},
-                   {.sprite = Sprite::RoundedBox(28), .tint = product.backdrop.Lighter(0.7f)}).GetNode();
+                   {.sprite = Sprite::RoundedBox(28), .tint = product.backdrop.Lighter(0.7f)})
+              .GetNode();
   _figure = ProductFigure::Add(*_card, product, {-415, 0}, kStripHeight - 10);
   AddLabel(*_card, "Name", {.position = {-180, 1}, .size = {330, 80}}, product.name,
            {.size = 54, .outlineColor = product.backdrop.Darker(0.55f)});

@@ -12,12 +12,36 @@ namespace zestivo::sdk {
 namespace {
 
 constexpr Product kProducts[] = {
-    {.art = "sauce", .name = "Dragon Burp", .kind = "HOT SAUCE", .slogan = "One drop. No eyebrows.", .sticker = "NOW\nHOTTER",
-     .backdrop = Color::Hex(0xFF9A2E), .rays = Color::Hex(0xFFE36B), .propLift = 0, .propStretch = 0.03f, .beatsPerSecond = 2.4f},
-    {.art = "lolly", .name = "Chilly Chili", .kind = "ICE LOLLIES", .slogan = "The lolly that bites back.", .sticker = "MELTS\nITSELF",
-     .backdrop = Color::Hex(0x2EC4D6), .rays = Color::Hex(0xC9FFF3), .propLift = -0.045f, .propStretch = 0, .beatsPerSecond = 0.9f},
-    {.art = "gym", .name = "Dumb Bell's", .kind = "PEPPER GYM", .slogan = "Get shredded, not diced.", .sticker = "NO\nLEG DAY",
-     .backdrop = Color::Hex(0x9B4FD6), .rays = Color::Hex(0xF0A8FF), .propLift = 0.055f, .propStretch = 0, .beatsPerSecond = 1.1f},
+    {.art = "sauce",
+     .name = "Dragon Burp",
+     .kind = "HOT SAUCE",
+     .slogan = "One drop. No eyebrows.",
+     .sticker = "NOW\nHOTTER",
+     .backdrop = Color::Hex(0xFF9A2E),
+     .rays = Color::Hex(0xFFE36B),
+     .propLift = 0,
+     .propStretch = 0.03f,
+     .beatsPerSecond = 2.4f},
+    {.art = "lolly",
+     .name = "Chilly Chili",
+     .kind = "ICE LOLLIES",
+     .slogan = "The lolly that bites back.",
+     .sticker = "MELTS\nITSELF",
+     .backdrop = Color::Hex(0x2EC4D6),
+     .rays = Color::Hex(0xC9FFF3),
+     .propLift = -0.045f,
+     .propStretch = 0,
+     .beatsPerSecond = 0.9f},
+    {.art = "gym",
+     .name = "Dumb Bell's",
+     .kind = "PEPPER GYM",
+     .slogan = "Get shredded, not diced.",
+     .sticker = "NO\nLEG DAY",
+     .backdrop = Color::Hex(0x9B4FD6),
+     .rays = Color::Hex(0xF0A8FF),
+     .propLift = 0.055f,
+     .propStretch = 0,
+     .beatsPerSecond = 1.1f},
 };
 
 /// Of the pictures.
@@ -32,7 +56,9 @@ const Product& ProductAt(int turn) { return kProducts[turn % std::ssize(kProduct
 
 ProductFigure& ProductFigure::Add(Node& parent, const Product& product, Vec2 position, float height) {
   const Vec2 feet{0.5f, 0};
-  Node& figure = AddWidget(parent, "Figure", {.position = position - Vec2(0, height / 2), .size = {height * kAspect, height}, .pivot = feet});
+  Node& figure =
+      AddWidget(parent, "Figure",
+                {.position = position - Vec2(0, height / 2), .size = {height * kAspect, height}, .pivot = feet});
   AddImage(figure, "Body", {.anchor = Anchor::kFill}, {.sprite = Sprite::Load(fmt::format("ads/{}.svg", product.art))});
   Image& prop = AddImage(figure.AddChild("Prop"), "Picture", {.anchor = Anchor::kFill},
                          {.sprite = Sprite::Load(fmt::format("ads/{}_prop.svg", product.art))});
@@ -56,8 +82,10 @@ void ProductFigure::OnUpdate() {
 
 void AddAdMark(Node& parent, const Placement& placement) {
   const float height = placement.size.y;
-  Image& mark = AddImage(parent, "AdMark", placement, {.sprite = Sprite::RoundedBox(height / 3), .tint = theme::kInk.WithAlpha(0.8f)});
-  AddLabel(mark.GetNode(), "Text", {.anchor = Anchor::kFill}, "AD", {.size = height * 0.66f, .outline = 0, .weight = 0.025f});
+  Image& mark = AddImage(parent, "AdMark", placement,
+                         {.sprite = Sprite::RoundedBox(height / 3), .tint = theme::kInk.WithAlpha(0.8f)});
+  AddLabel(mark.GetNode(), "Text", {.anchor = Anchor::kFill}, "AD",
+           {.size = height * 0.66f, .outline = 0, .weight = 0.025f});
 }
 
 }  // namespace zestivo::sdk

@@ -76,7 +76,8 @@ void LocalAttribution::ReportFailure(const Event& event) {
 }
 
 void LocalAttribution::TrackAdRevenue(const AdRevenue& report) {
-  Table content{{"source", report.source}, {"network", report.network}, {"unit", report.unit}, {"placement", report.placement}};
+  Table content{
+      {"source", report.source}, {"network", report.network}, {"unit", report.unit}, {"placement", report.placement}};
   AddRevenue(content, report.revenue);
   _journal.Write("ad_revenue", content);
 }

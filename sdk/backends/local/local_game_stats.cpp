@@ -5,7 +5,8 @@
 namespace zestivo::sdk {
 namespace {
 
-constexpr const char* kActions[] = {"undefined", "request", "loaded", "show", "failed_show", "clicked", "reward_received"};
+constexpr const char* kActions[] = {"undefined",   "request", "loaded",         "show",
+                                    "failed_show", "clicked", "reward_received"};
 constexpr const char* kTypes[] = {"undefined", "banner", "rewarded_video", "interstitial"};
 constexpr const char* kErrors[] = {"undefined", "unknown", "offline", "no_fill"};
 

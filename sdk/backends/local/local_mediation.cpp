@@ -80,10 +80,11 @@ void LocalMediation::Open(Slot& slot, const ServiceAdInfo& ad, const std::string
                                .suspendsGame = _pausesGame,
                                .onClicked = [=, &callbacks] { callbacks.Clicked.Raise(ad, placement); },
                                .onRewarded = [=, &callbacks] { callbacks.Rewarded.Raise(ad, placement); },
-                               .onClosed = [this, ad, &callbacks] {
-                                 _isShowing = false;
-                                 callbacks.Closed.Raise(ad);
-                               }};
+                               .onClosed =
+                                   [this, ad, &callbacks] {
+                                     _isShowing = false;
+                                     callbacks.Closed.Raise(ad);
+                                   }};
   if (!Guarded("Opening an ad", [&] { HouseAd::Show(card); })) {
     _isShowing = false;
     return callbacks.ShowFailed.Raise({kCannotShow, "The ad could not be built"}, ad);
@@ -123,8 +124,9 @@ void LocalMediation::RefreshBanner() {
   const bool isVisible = _banner.loaded && _isBannerDisplayed;
   if (!isVisible && _bannerView) std::exchange(_bannerView, nullptr)->GetNode().Destroy();
   if (!isVisible || _bannerView) return;
-  _bannerView = HouseBanner::Show({.atTop = _bannerPosition == BannerPosition::Top,
-                                   .onClicked = [this, ad = *_banner.loaded] { Banner.Clicked.Raise(ad, {"Banner"}); }});
+  _bannerView =
+      HouseBanner::Show({.atTop = _bannerPosition == BannerPosition::Top,
+                         .onClicked = [this, ad = *_banner.loaded] { Banner.Clicked.Raise(ad, {"Banner"}); }});
 }
 
 }  // namespace zestivo::sdk

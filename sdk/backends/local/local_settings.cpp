@@ -70,7 +70,8 @@ LocalSettings LocalSettings::From(const Table& table) {
   LocalSettings settings;
   Read(table, "", FieldsOf(settings));
   const std::string& address = settings.country.address;
-  if (!address.empty() && !address.starts_with("https://")) throw FormatError("'country.address' must be an https address");
+  if (!address.empty() && !address.starts_with("https://"))
+    throw FormatError("'country.address' must be an https address");
   return settings;
 }
 

@@ -14,10 +14,17 @@ void QuorvelAdInfo::Set(const QuorvelAdInfo& other) {
 }
 
 Table QuorvelAdInfo::ToDictionary() const {
-  Table table{{"AdType", NameOf(AdType)},   {"Currency", Currency()}, {"MediationName", MediationName()},
-              {"AuctionID", AuctionID},     {"AdUnit", AdUnit},       {"Country", Country},
-              {"AB", AB},                   {"SegmentName", SegmentName}, {"AdNetwork", AdNetwork},
-              {"InstanceName", InstanceName}, {"InstanceId", InstanceId}};
+  Table table{{"AdType", NameOf(AdType)},
+              {"Currency", Currency()},
+              {"MediationName", MediationName()},
+              {"AuctionID", AuctionID},
+              {"AdUnit", AdUnit},
+              {"Country", Country},
+              {"AB", AB},
+              {"SegmentName", SegmentName},
+              {"AdNetwork", AdNetwork},
+              {"InstanceName", InstanceName},
+              {"InstanceId", InstanceId}};
   if (Revenue) table.Set("Revenue", *Revenue);
   table.Set("Precision", Precision);
   if (LifetimeRevenue) table.Set("LifetimeRevenue", *LifetimeRevenue);

@@ -18,7 +18,9 @@ QuorvelAdInfo AdReporter::Info(const ServiceAdInfo& ad, const ServicePlacement& 
   return info;
 }
 
-void AdReporter::Send(events::Name event, const QuorvelAdInfo& info) { QuorvelSDK::SendSDKEvent(event, Value::Record(info)); }
+void AdReporter::Send(events::Name event, const QuorvelAdInfo& info) {
+  QuorvelSDK::SendSDKEvent(event, Value::Record(info));
+}
 
 void AdReporter::SendFailure(events::Name event, const ServiceAdError& error, const ServiceAdInfo* ad) const {
   QuorvelAdError payload(_type, QuorvelMediationAdapter::GetQuorvelAdErrorType(error));

@@ -88,7 +88,9 @@ void BannerFlow::OnBannerAdRevenuePaidEvent(const ServiceAdInfo& ad) {
   kReporter.Report(kBanner.revenuePaid, kReporter.Info(ad), "REVENUE_PAID_EVENT");
 }
 
-void BannerFlow::OnBannerAdLoadedEvent(const ServiceAdInfo& ad) { kReporter.Report(kBanner.loaded, kReporter.Info(ad), "LOADED"); }
+void BannerFlow::OnBannerAdLoadedEvent(const ServiceAdInfo& ad) {
+  kReporter.Report(kBanner.loaded, kReporter.Info(ad), "LOADED");
+}
 
 void BannerFlow::OnBannerAdLoadFailedEvent(const ServiceAdError& error) {
   _retry.Schedule();

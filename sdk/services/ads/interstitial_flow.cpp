@@ -17,7 +17,9 @@ constexpr AdReporter kReporter(QuorvelAdType::INTERSTITIAL, "AD_INT_");
 
 MediationService& Service() { return *Backends::Get().mediation; }
 int ConfiguredGap() { return SDKConfig::GetConfig<int>(INT_INTERSTITIAL_SHOW_GAP); }
-int ConfiguredGapAfterRewarded() { return SDKConfig::GetConfigSafe(INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED, ConfiguredGap()); }
+int ConfiguredGapAfterRewarded() {
+  return SDKConfig::GetConfigSafe(INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED, ConfiguredGap());
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void InterstitialFlow::LoadInterstitial() {
 
 bool InterstitialFlow::IsInterstitialReady() { return Service().IsInterstitialReady(); }
 
-InterstitialFlow::InterstitialFlow() : _intShowGap(ConfiguredGap()), _intShowGapAfterRewarded(ConfiguredGapAfterRewarded()) {
+InterstitialFlow::InterstitialFlow()
+    : _intShowGap(ConfiguredGap()), _intShowGapAfterRewarded(ConfiguredGapAfterRewarded()) {
   MediationService::Callbacks& service = Service().Interstitial;
   service.Ready.Connect(this, &InterstitialFlow::OnInterstitialLoadedEvent);
   service.LoadFailed.Connect(this, &InterstitialFlow::OnInterstitialLoadFailedEvent);
@@ -51,7 +54,8 @@ void InterstitialFlow::Start() {
   BuildPipelines();
   QuorvelSDK::AddListener(kInterstitial.hidden, {this, [this](const Value&) { RestartGap(_intShowGap); }});
   if (SDKConfig::GetConfigSafe(BOOL_RESET_INTERSTITIAL_GAP_AFTER_REWARDED, true)) {
-    QuorvelSDK::AddListener(events::kRewarded.hidden, {this, [this](const Value&) { RestartGap(_intShowGapAfterRewarded); }});
+    QuorvelSDK::AddListener(events::kRewarded.hidden,
+                            {this, [this](const Value&) { RestartGap(_intShowGapAfterRewarded); }});
   }
   Service().Rewarded.Closed.Connect(this, [this] { _isLastAdRewarded = true; });
 }
@@ -60,7 +64,8 @@ void InterstitialFlow::BuildPipelines() {
   const auto reportBlockedByGap = [] {
     if (IsInterstitialReady()) QuorvelSDK::SendSDKEvent(events::kInterstitialGapOpportunity);
   };
-  _interstitialPipeline->AddSuccessCondition([this] { return !IsInterstitialInGap(); }).AddFailCallback(reportBlockedByGap);
+  _interstitialPipeline->AddSuccessCondition([this] { return !IsInterstitialInGap(); })
+      .AddFailCallback(reportBlockedByGap);
   for (const auto& pipeline : {_interstitialPipeline, _noTouchInterstitialPipeline}) {
     pipeline->AddSuccessCondition(&IsInterstitialReady).AddSuccessCallback([this] { Show(); }).SetRunRepeatedly();
   }
@@ -69,7 +74,8 @@ void InterstitialFlow::BuildPipelines() {
 void InterstitialFlow::OnRCFetchCompleted() {
   _intShowGap = QuorvelSDK::RC_GetInt(QuorvelRemoteConfig::kGapKey, ConfiguredGap());
   _interstitialShowGapTimer.SetDuration(static_cast<float>(_intShowGap));
-  _intShowGapAfterRewarded = QuorvelSDK::RC_GetInt(QuorvelRemoteConfig::kGapAfterRewardedKey, ConfiguredGapAfterRewarded());
+  _intShowGapAfterRewarded =
+      QuorvelSDK::RC_GetInt(QuorvelRemoteConfig::kGapAfterRewardedKey, ConfiguredGapAfterRewarded());
   if (_interstitialShowGapTimer.IsDone()) _interstitialShowGapTimer.Restart();
 }
 
@@ -83,7 +89,9 @@ void InterstitialFlow::SetInterstitialGapDurationAfterRewarded(int seconds) {
   if (_isLastAdRewarded) _interstitialShowGapTimer.AlterDuration(static_cast<float>(seconds));
 }
 
-void InterstitialFlow::RestartGap(int seconds) { _interstitialShowGapTimer.SetDuration(static_cast<float>(seconds)).Restart(); }
+void InterstitialFlow::RestartGap(int seconds) {
+  _interstitialShowGapTimer.SetDuration(static_cast<float>(seconds)).Restart();
+}
 
 void InterstitialFlow::Request(Pipeline& pipeline, const std::string& impressionSource) {
   _interstitialImpressionSource = impressionSource;

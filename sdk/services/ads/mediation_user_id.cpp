@@ -45,7 +45,8 @@ std::string MakeUserId() {
   const std::string application(NativeUtilities::kApplicationId);
   const std::string milliseconds = std::to_string(static_cast<int64_t>(Time::RealNow() * 1000));
   std::string id = fmt::format("{:0{}}", UtcTicks(), kLength);
-  for (const std::string& mixer : {UserName(), application, milliseconds, MachineName(), application, Value(random.Unit()).ToText()}) {
+  for (const std::string& mixer :
+       {UserName(), application, milliseconds, MachineName(), application, Value(random.Unit()).ToText()}) {
     if (!mixer.empty()) id = ScrambleBy(id, mixer);
   }
   return DoForAllCharsInRange(ShrinkWithBlending(id, kLength), 'Z', 'a', &ToLetter);

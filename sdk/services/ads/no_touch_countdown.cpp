@@ -22,13 +22,15 @@ struct Notice {
 };
 
 Notice AddNotice(Node& canvas) {
-  Node& card = AddWidget(canvas, "CountDownParent", {.anchor = Anchor::kTop, .position = {0, -480}, .size = {900, 230}, .active = false});
+  Node& card = AddWidget(canvas, "CountDownParent",
+                         {.anchor = Anchor::kTop, .position = {0, -480}, .size = {900, 230}, .active = false});
   Node& face = AddSlab(card, 70, theme::kPaper, theme::kPaperLip);
   AddLabel(face, "Title", {.position = {10, 36}}, "Ad break!", {.size = 82, .shadow = 0.05f});
   AddLabel(face, "Hint", {.position = {10, -52}}, "Touch to play on", {.size = 46, .color = theme::kInk, .outline = 0});
   Image& sleeper = AddImage(face, "Sleeper", {.anchor = Anchor::kLeft, .position = {110, 34}, .size = {290, 290}},
                             {.sprite = Sprite::Load("ads/sleeper.svg")});
-  return {card, sleeper.GetNode(), AddCountdownDial(face, {.anchor = Anchor::kRight, .position = {-118, 0}, .size = {168, 168}})};
+  return {card, sleeper.GetNode(),
+          AddCountdownDial(face, {.anchor = Anchor::kRight, .position = {-118, 0}, .size = {168, 168}})};
 }
 
 Clip Enter(const Notice& notice, float seconds) {
@@ -36,7 +38,10 @@ Clip Enter(const Notice& notice, float seconds) {
   Clip clip(seconds);
   clip.Active(notice.card, {{0, true}})
       .Scale(notice.card, Curve{{0, 0}, {kSpringSeconds, 1, Ease::OutBack}, {leaves, 1}, {seconds, 0, Ease::InBack}})
-      .Scale(notice.sleeper, Curve{{0, 1}, {seconds / 3, 1.08f, Ease::InOutSine}, {seconds * 2 / 3, 0.96f, Ease::InOutSine}, {seconds, 1.08f, Ease::InOutSine}})
+      .Scale(notice.sleeper, Curve{{0, 1},
+                                   {seconds / 3, 1.08f, Ease::InOutSine},
+                                   {seconds * 2 / 3, 0.96f, Ease::InOutSine},
+                                   {seconds, 1.08f, Ease::InOutSine}})
       .Float([&dial = notice.dial](float left) { dial.Show(left, kCount); }, {{leaves - kCount, kCount}, {leaves, 0}});
   return clip;
 }

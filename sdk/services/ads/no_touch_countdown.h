@@ -4,7 +4,8 @@
 
 namespace zestivo::sdk {
 
-/// The notice that an ad is coming, with the two states that `NoTouchInterstitialController` plays. It takes no touches.
+/// The notice that an ad is coming, with the two states that `NoTouchInterstitialController` plays. It takes no
+/// touches.
 Animator& AddNoTouchCountdown(Node& parent, float seconds);
 
 }  // namespace zestivo::sdk

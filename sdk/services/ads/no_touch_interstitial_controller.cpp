@@ -57,7 +57,8 @@ Routine NoTouchInterstitialController::CountDown() {
 }
 
 void NoTouchInterstitialController::PlayAd(const Value&) {
-  if (std::exchange(_waitingForAd, false)) QuorvelSDK::RemoveListener(kInterstitial.loaded, {this, &Controller::PlayAd});
+  if (std::exchange(_waitingForAd, false))
+    QuorvelSDK::RemoveListener(kInterstitial.loaded, {this, &Controller::PlayAd});
   StopFlow();
   if (_canShow) _flow = StartRoutine(CountDown());
 }

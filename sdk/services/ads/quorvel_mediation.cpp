@@ -53,7 +53,8 @@ MediationService& Service() { return *Backends::Get().mediation; }
 void LogTooEarly(std::string_view call) { Log::Error(fmt::format("Called Before SDK Initialization : {}", call)); }
 
 void BindPlaceholders() {
-  for (const Pair& action : kPlaceholderActions) FunctionBinder::Bind(action.first, [action] { LogTooEarly(action.second); });
+  for (const Pair& action : kPlaceholderActions)
+    FunctionBinder::Bind(action.first, [action] { LogTooEarly(action.second); });
   for (const Pair& query : kPlaceholderQueries) {
     FunctionBinder::Bind(query.first, [query] {
       LogTooEarly(query.second);
@@ -76,7 +77,8 @@ void ApplyConsentSettings() {
 }
 
 void OnImpressionDataReadyEvent(const ServiceImpression& impression) {
-  QuorvelSDK::SendSDKEvent(events::kImpressionDataReady, Value::Record(QuorvelMediationAdapter::ConvertToQuorvelAdImpressionData(impression)));
+  QuorvelSDK::SendSDKEvent(events::kImpressionDataReady,
+                           Value::Record(QuorvelMediationAdapter::ConvertToQuorvelAdImpressionData(impression)));
 }
 
 }  // namespace
@@ -93,8 +95,10 @@ void QuorvelMediation::EarlyBinder() {
 }
 
 void QuorvelMediation::Init() {
-  FunctionBinder::Bind(GET_BANNER_HEIGHT, [](const Value& scaled) { return BannerFlow::GetBannerHeight(scaled.As<bool>()); });
-  QuorvelSDK::DoIfOrWhenOccured(events::kInternalTrackingAuthorizationResulted, [] { AddKitNode("QuorvelMediation").Add<QuorvelMediation>(); });
+  FunctionBinder::Bind(GET_BANNER_HEIGHT,
+                       [](const Value& scaled) { return BannerFlow::GetBannerHeight(scaled.As<bool>()); });
+  QuorvelSDK::DoIfOrWhenOccured(events::kInternalTrackingAuthorizationResulted,
+                                [] { AddKitNode("QuorvelMediation").Add<QuorvelMediation>(); });
 }
 
 void QuorvelMediation::OnCreate() {
@@ -127,7 +131,8 @@ void QuorvelMediation::OnSdkInitialized() {
   _interstitial.Start();
   _rewarded.Start();
   BindOperations();
-  QuorvelSDK::DoIfOrWhenOccured(events::kRemoteConfigCompleted, {&_interstitial, &InterstitialFlow::OnRCFetchCompleted});
+  QuorvelSDK::DoIfOrWhenOccured(events::kRemoteConfigCompleted,
+                                {&_interstitial, &InterstitialFlow::OnRCFetchCompleted});
   QuorvelSDK::SendSDKEvent(events::kMediationInitialized);
 }
 
@@ -137,13 +142,16 @@ void QuorvelMediation::BindOperations() {
   const Ref rewarded = _rewarded;
   using Binder = FunctionBinder;
   Binder::Bind(SHOW_INTERSTITIAL_AD, [=](const Value& source) { interstitial->ShowInterstitial(source.ToText()); });
-  Binder::Bind(SHOW_GAPLESS_INTERSTITIAL_AD, [=](const Value& source) { interstitial->ShowGaplessInterstitial(source.ToText()); });
+  Binder::Bind(SHOW_GAPLESS_INTERSTITIAL_AD,
+               [=](const Value& source) { interstitial->ShowGaplessInterstitial(source.ToText()); });
   Binder::Bind(SHOW_REWARDED_AD, [=](const Value& tag) { rewarded->ShowRewarded(tag.ToText()); });
   Binder::Bind(REFUSE_REWARDED_AD, [=](const Value& tag) { rewarded->Refuse(tag.ToText()); });
   Binder::Bind(SHOW_BANNER_FIELD, &BannerFlow::ShowBanner);
   Binder::Bind(HIDE_BANNER_FIELD, &BannerFlow::HideBanner);
-  Binder::Bind(SET_INTERSTITIAL_GAP_DURATION, [=](const Value& seconds) { interstitial->SetInterstitialGapDuration(seconds.As<int>()); });
-  Binder::Bind(SET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION, [=](const Value& seconds) { interstitial->SetInterstitialGapDurationAfterRewarded(seconds.As<int>()); });
+  Binder::Bind(SET_INTERSTITIAL_GAP_DURATION,
+               [=](const Value& seconds) { interstitial->SetInterstitialGapDuration(seconds.As<int>()); });
+  Binder::Bind(SET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION,
+               [=](const Value& seconds) { interstitial->SetInterstitialGapDurationAfterRewarded(seconds.As<int>()); });
   Binder::Bind(GET_INTERSTITIAL_GAP_DURATION, [=] { return interstitial->GapDuration(); });
   Binder::Bind(GET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION, [=] { return interstitial->GapDurationAfterRewarded(); });
   Binder::Bind(IS_INTERSTITIAL_AD_IN_GAP, [=] { return interstitial->IsInterstitialInGap(); });

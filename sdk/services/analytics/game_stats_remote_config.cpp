@@ -27,7 +27,9 @@ OptionalText& TestGroupId() {
   return id;
 }
 
-void LogContent(const std::string& content) { QuorvelSDK::LogError("GameStats.GetRemoteConfigsContentAsString(): " + content); }
+void LogContent(const std::string& content) {
+  QuorvelSDK::LogError("GameStats.GetRemoteConfigsContentAsString(): " + content);
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ Value GameStatsRemoteConfig::GetValue(const Value& key, const Value& defaultValu
   try {
     return ConvertTo<T>(text);
   } catch (const std::exception&) {
-    QuorvelSDK::LogErrorFormat(R"([GameStats] RC ERROR WHILE PARSING {} VALUE | "{}":"{}")", kTypeWord<T>, key.ToText(), text);
+    QuorvelSDK::LogErrorFormat(R"([GameStats] RC ERROR WHILE PARSING {} VALUE | "{}":"{}")", kTypeWord<T>, key.ToText(),
+                               text);
     return T();
   }
 }

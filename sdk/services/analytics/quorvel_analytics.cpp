@@ -35,7 +35,8 @@ void Number(Table& parameters) {
 }  // namespace
 
 void QuorvelAnalytics::InitOnAssemblyLoad() {
-  QuorvelSDK::AddListener(events::kEvaAnalyticsInitialized, [] { QuorvelSDK::SendSDKEvent(events::kAnalyticsInitialized); });
+  QuorvelSDK::AddListener(events::kEvaAnalyticsInitialized,
+                          [] { QuorvelSDK::SendSDKEvent(events::kAnalyticsInitialized); });
 }
 
 void QuorvelAnalytics::Init() {
@@ -51,7 +52,8 @@ void QuorvelAnalytics::OnEventOccured(const Value& data) {
   }
   const std::vector<std::string> routes = RoutesFor(event.options);
   Number(*parameters);
-  for (const std::string& route : routes) QuorvelSDK::SendSDKEvent(route, Value::Record(ForwardedEvent{event.name, parameters}));
+  for (const std::string& route : routes)
+    QuorvelSDK::SendSDKEvent(route, Value::Record(ForwardedEvent{event.name, parameters}));
 }
 
 void QuorvelAnalytics::UserPropertyUpdateCallback(const Value& data) {

@@ -119,12 +119,10 @@ void QuorvelEventAnalytics::OnAnalyticEventReceivedForSending(const Value& data)
 
 void QuorvelEventAnalytics::OnROASTracking(const Value& adInfo) {
   const auto& ad = adInfo.As<QuorvelAdInfo>();
-  const Table parameters{{EventAnalyticsService::kAdPlatform, MEDIATION_NAME},
-                         {EventAnalyticsService::kAdSource, ad.AdNetwork},
-                         {EventAnalyticsService::kAdUnitName, ad.AdUnit},
-                         {EventAnalyticsService::kAdFormat, NameOf(ad.AdType)},
-                         {EventAnalyticsService::kValue, ad.Revenue.value()},
-                         {EventAnalyticsService::kCurrency, CURRENCY_TYPE}};
+  const Table parameters{
+      {EventAnalyticsService::kAdPlatform, MEDIATION_NAME}, {EventAnalyticsService::kAdSource, ad.AdNetwork},
+      {EventAnalyticsService::kAdUnitName, ad.AdUnit},      {EventAnalyticsService::kAdFormat, NameOf(ad.AdType)},
+      {EventAnalyticsService::kValue, ad.Revenue.value()},  {EventAnalyticsService::kCurrency, CURRENCY_TYPE}};
   Service().LogEvent("ad_impression", parameters);
   Service().LogEvent("custom_ad_impression", parameters);
 }

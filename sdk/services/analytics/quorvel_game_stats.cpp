@@ -45,8 +45,9 @@ void QuorvelGameStats::Initialize() {
   QuorvelSDK::DoIfOrWhenOccured(events::kConsentAccepted, [] { Service().EnableSubmission(); });
   Service().SubscribeToImpressions(*Backends::Get().mediation);
   QuorvelSDK::AddListener(events::kEventForAllPlatforms, &OnAnalyticEventReceivedForSending);
-  QuorvelSDK::AddListener(std::string(events::kEventForPlatformPrefix).append(SDKConstants::AnalyticPlatforms::GAME_STATS),
-                          &OnAnalyticEventReceivedForSending);
+  QuorvelSDK::AddListener(
+      std::string(events::kEventForPlatformPrefix).append(SDKConstants::AnalyticPlatforms::GAME_STATS),
+      &OnAnalyticEventReceivedForSending);
 }
 
 void QuorvelGameStats::OnAnalyticEventReceivedForSending(const Value& data) {
@@ -55,7 +56,8 @@ void QuorvelGameStats::OnAnalyticEventReceivedForSending(const Value& data) {
   try {
     SendEvent(event->name, *event->parameters);
   } catch (const std::exception& failure) {
-    Log::Error(fmt::format("[QuorvelGameStats] Exception Occured While Sending the Event: {} \n{}", event->name, failure.what()));
+    Log::Error(fmt::format("[QuorvelGameStats] Exception Occured While Sending the Event: {} \n{}", event->name,
+                           failure.what()));
   }
 }
 

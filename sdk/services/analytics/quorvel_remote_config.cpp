@@ -16,7 +16,8 @@ using enum SDKConfigKeys;
 constexpr std::string_view kConfigInCache = "QV_ConfigInCache";
 
 void ApplyGaps() {
-  const int gap = QuorvelSDK::RC_GetInt(QuorvelRemoteConfig::kGapKey, SDKConfig::GetConfig<int>(INT_INTERSTITIAL_SHOW_GAP));
+  const int gap =
+      QuorvelSDK::RC_GetInt(QuorvelRemoteConfig::kGapKey, SDKConfig::GetConfig<int>(INT_INTERSTITIAL_SHOW_GAP));
   SDKConfig::SetConfig(INT_INTERSTITIAL_SHOW_GAP, gap);
   const int afterRewarded = SDKConfig::GetConfigSafe(INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED, gap);
   SDKConfig::SetConfig(INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED,
@@ -26,10 +27,11 @@ void ApplyGaps() {
 void ReportAppliedConfig() {
   const std::string id = QuorvelSDK::RC_GetString("ConfigID", "Failed");
   QuorvelSDK::UpdateUserProperty(keys::kConfigApplied, id);
-  QuorvelSDK::SendAnalyticEvent("ConfigTag", Table{{"InCacheConfig", UserData::Load<OptionalText>(kConfigInCache, "LOCAL_CONFIG")},
-                                                   {"AppliedConfig", id},
-                                                   {"TestGroupId", QuorvelSDK::RC_GetTestGroup()},
-                                                   {"CountryCode", QuorvelSDK::GetCountry()}});
+  QuorvelSDK::SendAnalyticEvent("ConfigTag",
+                                Table{{"InCacheConfig", UserData::Load<OptionalText>(kConfigInCache, "LOCAL_CONFIG")},
+                                      {"AppliedConfig", id},
+                                      {"TestGroupId", QuorvelSDK::RC_GetTestGroup()},
+                                      {"CountryCode", QuorvelSDK::GetCountry()}});
   QuorvelSDK::UpdateUserProperty(kConfigInCache, id);
   QuorvelSDK::SendAppTrackingEvent(SDKConfig::GetConfig<std::string>(STR_ATTRIBUTION_REMOTE_CONFIG_ID),
                                    Table{{"CT", id}, {"AV", NativeUtilities::AppVersion()}});

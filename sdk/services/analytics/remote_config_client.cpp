@@ -64,7 +64,8 @@ void RemoteConfigClient::InitializeRemoteConfig() {
 }
 
 void RemoteConfigClient::StartTimer() {
-  if (TheState().isFetching) TheState().fetchTimeOutTimer.SetDuration(kFetchTimeOutSeconds).SetOnComplete(&Activate).Start();
+  if (TheState().isFetching)
+    TheState().fetchTimeOutTimer.SetDuration(kFetchTimeOutSeconds).SetOnComplete(&Activate).Start();
 }
 
 void RemoteConfigClient::OnFetchComplete() {

@@ -32,8 +32,8 @@ struct Format {
 const Format& FormatOf(AdType type) {
   static constexpr Format kFormats[] = {
       {"AD_BANNER_START_Mediation", STR_ATTRIBUTION_BANNER_EVENT_ID},
-      {"AD_INT_START_Mediation", STR_ATTRIBUTION_INTERSTITIAL_EVENT_ID, "AD_INT_OPP", STR_ATTRIBUTION_INTERSTITIAL_OPP_EVENT_ID,
-       LifetimeValue::kInterstitialTotal, "QV_count_INT", "INT_SHOW_COUNT"},
+      {"AD_INT_START_Mediation", STR_ATTRIBUTION_INTERSTITIAL_EVENT_ID, "AD_INT_OPP",
+       STR_ATTRIBUTION_INTERSTITIAL_OPP_EVENT_ID, LifetimeValue::kInterstitialTotal, "QV_count_INT", "INT_SHOW_COUNT"},
       {"AD_REW_START_Mediation", STR_ATTRIBUTION_REWARDED_EVENT_ID, "AD_REW_OPP", STR_ATTRIBUTION_REWARDED_OPP_EVENT_ID,
        LifetimeValue::kRewardedTotal, "QV_count_RV", "REW_SHOW_COUNT"},
   };
@@ -42,10 +42,13 @@ const Format& FormatOf(AdType type) {
 
 constexpr std::string_view kProgressKeys[] = {"LevelIndex", "LevelTag", "TriggerAction", "PrevOppLevelIndex"};
 /// What analytics gets of an ad's start.
-constexpr std::string_view kAnalyticKeys[] = {"ShowOrder", "adUnit", "country", "ab", "segmentName", "adNetwork",
-                                              "instanceName", "instanceId", "impSource", "med_user_id", "attribution_ad_id"};
+constexpr std::string_view kAnalyticKeys[] = {"ShowOrder",   "adUnit",      "country",          "ab",
+                                              "segmentName", "adNetwork",   "instanceName",     "instanceId",
+                                              "impSource",   "med_user_id", "attribution_ad_id"};
 
-int ShowsInThisProcess(const Format& format) { return UserSessionData::GetUserSessionValue(format.sessionCount, 0).As<int>(); }
+int ShowsInThisProcess(const Format& format) {
+  return UserSessionData::GetUserSessionValue(format.sessionCount, 0).As<int>();
+}
 
 /// Gives the show's number in this process.
 int CountShow(const Format& format, std::optional<double> revenue) {
@@ -123,10 +126,11 @@ Table AdTracking::Describe(const QuorvelAdInfo& ad) const {
 void AdTracking::ReportOpportunity(AdType type) const {
   const Format& format = FormatOf(type);
   const auto token = SDKConfig::GetConfig<std::string>(format.opportunityToken);
-  Table parameters{{ShowsInThisProcess(format) == 0 ? "first" : "gap", fmt::format("{:.2f}", OpportunityTimer.ElapsedTime())},
-                   {"status", StatusOf(type)},
-                   {"med_user_id", MediationUserId},
-                   {"attribution_ad_id", AttributionId}};
+  Table parameters{
+      {ShowsInThisProcess(format) == 0 ? "first" : "gap", fmt::format("{:.2f}", OpportunityTimer.ElapsedTime())},
+      {"status", StatusOf(type)},
+      {"med_user_id", MediationUserId},
+      {"attribution_ad_id", AttributionId}};
   // Both reports list the progress in the attribution service's order.
   AddRange(parameters, GameProgress(), ConflictMode::SKIP);
   QuorvelSDK::SendAppTrackingEvent(token, parameters, WithGameProgress());

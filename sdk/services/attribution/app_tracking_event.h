@@ -23,12 +23,17 @@ class AppTrackingEvent {
     _revenue = amount;
     _currency = std::move(currency);
   }
-  void addCallbackParameter(std::string key, OptionalText value) { _callbackList.emplace_back(std::move(key), std::move(value)); }
+  void addCallbackParameter(std::string key, OptionalText value) {
+    _callbackList.emplace_back(std::move(key), std::move(value));
+  }
   /// Each value in its text form; null stays absent.
   void addCallbackParameters(const Table& parameters) {
-    for (const auto& [key, value] : parameters) addCallbackParameter(key, value.IsNull() ? OptionalText() : value.ToText());
+    for (const auto& [key, value] : parameters)
+      addCallbackParameter(key, value.IsNull() ? OptionalText() : value.ToText());
   }
-  void addPartnerParameter(std::string key, OptionalText value) { _partnerList.emplace_back(std::move(key), std::move(value)); }
+  void addPartnerParameter(std::string key, OptionalText value) {
+    _partnerList.emplace_back(std::move(key), std::move(value));
+  }
   void setTransactionId(OptionalText id) { _transactionId = std::move(id); }
   void setCallbackId(OptionalText id) { _callbackId = std::move(id); }
 

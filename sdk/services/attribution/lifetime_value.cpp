@@ -13,7 +13,8 @@
 namespace zestivo::sdk {
 namespace {
 
-constexpr std::array kTotals = {LifetimeValue::kInterstitialTotal, LifetimeValue::kRewardedTotal, LifetimeValue::kBannerTotal};
+constexpr std::array kTotals = {LifetimeValue::kInterstitialTotal, LifetimeValue::kRewardedTotal,
+                                LifetimeValue::kBannerTotal};
 
 // Where the grid's spacing grows.
 constexpr double k0_001_TILL = 0.05;
@@ -69,7 +70,8 @@ void LifetimeValue::SendEstLTVUpdatedEvents(double estLTV) {
 void LifetimeValue::SendAnalyticEstLTVEventAndUpdateLastSent(double value) {
   std::string name = fmt::format("{}{:.3f}", EVENT_PREFIX, value);
   std::ranges::replace(name, '.', 'f');
-  QuorvelSDK::SendAnalyticEvent(name, {}, Table{{kSelectedPlatformsOption, List{SDKConstants::AnalyticPlatforms::EVENT_ANALYTICS}}});
+  QuorvelSDK::SendAnalyticEvent(
+      name, {}, Table{{kSelectedPlatformsOption, List{SDKConstants::AnalyticPlatforms::EVENT_ANALYTICS}}});
   _lastSentEstLTV = value;
   UserData::Save(LAST_SENT_EST_LTV, value);
 }

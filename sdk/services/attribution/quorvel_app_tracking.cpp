@@ -99,7 +99,8 @@ void QuorvelAppTracking::OnAppTrackerInitialized() {
 }
 
 void QuorvelAppTracking::HandleInformationFlowConsent() {
-  QuorvelAttribution::RetrieveIfInformationIsGatherable([](bool gatherable) { QuorvelSDK::UpdateUserProperty("QV_CGI", gatherable ? 1 : 0); });
+  QuorvelAttribution::RetrieveIfInformationIsGatherable(
+      [](bool gatherable) { QuorvelSDK::UpdateUserProperty("QV_CGI", gatherable ? 1 : 0); });
 }
 
 void QuorvelAppTracking::AdErrorHandler(const Value& data) {

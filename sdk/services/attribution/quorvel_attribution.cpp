@@ -25,7 +25,8 @@ std::string& ConsentStatusToken() {
 OptionalText UnlessEmpty(const OptionalText& text) { return text && !text->empty() ? text : std::nullopt; }
 
 AttributionService::AdRevenue RevenueReportOf(const auto& ad) {
-  AttributionService::AdRevenue report{.source = AttributionService::kMediationSource, .network = ad.AdNetwork, .unit = ad.AdUnit};
+  AttributionService::AdRevenue report{
+      .source = AttributionService::kMediationSource, .network = ad.AdNetwork, .unit = ad.AdUnit};
   if (ad.Revenue) report.revenue = {*ad.Revenue, CURRENCY_TYPE};
   return report;
 }
@@ -84,7 +85,8 @@ void QuorvelAttribution::OnAttributionChanged(const AttributionService::Attribut
 }
 
 void QuorvelAttribution::OnEventFailure(const AttributionService::EventFailure& failure) {
-  QuorvelSDK::LogErrorFormat("[QuorvelAttribution] OnEventFailure: AdID{} {}", failure.deviceId.value_or(""), failure.timestamp.value_or(""));
+  QuorvelSDK::LogErrorFormat("[QuorvelAttribution] OnEventFailure: AdID{} {}", failure.deviceId.value_or(""),
+                             failure.timestamp.value_or(""));
   const Table parameters{{"AdID", failure.deviceId},
                          {"Timestamp", failure.timestamp},
                          {"Message", failure.message},
@@ -94,7 +96,8 @@ void QuorvelAttribution::OnEventFailure(const AttributionService::EventFailure& 
 }
 
 void QuorvelAttribution::RetrieveIfInformationIsGatherable(std::function<void(bool)> onCallback) {
-  Service().GetAdvertisingId([onCallback](const OptionalText& id) { onCallback(UnlessEmpty(id) && *id != kNoAdvertisingId); });
+  Service().GetAdvertisingId(
+      [onCallback](const OptionalText& id) { onCallback(UnlessEmpty(id) && *id != kNoAdvertisingId); });
 }
 
 void QuorvelAttribution::TrackUCS(bool status) {

@@ -25,7 +25,8 @@ void QuorvelRoasGoalTracking::Initialize() {
 }
 
 void QuorvelRoasGoalTracking::HandleLTV(const Value& total) {
-  for (auto& goals = RemainingGoals(); !goals.empty() && ConvertTo<float>(total) > goals.front().threshold; goals.pop_front()) {
+  for (auto& goals = RemainingGoals(); !goals.empty() && ConvertTo<float>(total) > goals.front().threshold;
+       goals.pop_front()) {
     QuorvelSDK::SendAppTrackingEvent(goals.front().token);
   }
 }

@@ -11,7 +11,8 @@ namespace zestivo::sdk {
 namespace {
 
 constexpr const char* privacyPolicyTitleStr = "Privacy Policy";
-constexpr const char* privacyPolicyMessageStr = "Please press \"CONTINUE\" to agree our Privacy Policy and start using the app.";
+constexpr const char* privacyPolicyMessageStr =
+    "Please press \"CONTINUE\" to agree our Privacy Policy and start using the app.";
 constexpr const char* privacyPolicyLeftButtonStr = "Privacy Policy";
 constexpr const char* privacyPolicyRightButtonStr = "Continue";
 
@@ -34,12 +35,13 @@ void QuorvelConsentManager::RequestConsent() {
 }
 
 QuorvelNativeConsentPopup::QuorvelNativeConsentPopup()
-    : QuorvelNativePopup(privacyPolicyTitleStr, privacyPolicyMessageStr, {privacyPolicyLeftButtonStr, &OpenPrivacyPolicyURL},
-                         {privacyPolicyRightButtonStr, &Accept}) {}
+    : QuorvelNativePopup(privacyPolicyTitleStr, privacyPolicyMessageStr,
+                         {privacyPolicyLeftButtonStr, &OpenPrivacyPolicyURL}, {privacyPolicyRightButtonStr, &Accept}) {}
 
 void QuorvelNativeConsentPopup::OpenPrivacyPolicyURL() {
   Announce(events::kPrivacyPolicyOpened);
-  OpenUrl(SDKConfig::GetConfigSafe(SDKConfigKeys::STR_MEDIATION_URL_PRIVACY_POLICY, SDKConfig::ShippedPrivacyPolicyUrl()));
+  OpenUrl(
+      SDKConfig::GetConfigSafe(SDKConfigKeys::STR_MEDIATION_URL_PRIVACY_POLICY, SDKConfig::ShippedPrivacyPolicyUrl()));
   QuorvelNativeConsentPopup().Show();
 }
 

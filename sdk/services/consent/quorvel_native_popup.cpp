@@ -5,7 +5,8 @@
 namespace zestivo::sdk {
 
 void QuorvelNativePopup::Show() const {
-  Backends::Get().alerts->Show({_title, _description, _right.caption, _left.caption}, [popup = *this](int result) { popup.OnResulted(result); });
+  Backends::Get().alerts->Show({_title, _description, _right.caption, _left.caption},
+                               [popup = *this](int result) { popup.OnResulted(result); });
 }
 
 void QuorvelNativePopup::OnResulted(int result) const {

@@ -17,7 +17,10 @@ class QuorvelNativePopup {
   };
 
   QuorvelNativePopup(std::string title, std::string description, Choice left, Choice right)
-      : _title(std::move(title)), _description(std::move(description)), _left(std::move(left)), _right(std::move(right)) {}
+      : _title(std::move(title)),
+        _description(std::move(description)),
+        _left(std::move(left)),
+        _right(std::move(right)) {}
 
   /// The alert keeps a copy, so this object need not last.
   void Show() const;

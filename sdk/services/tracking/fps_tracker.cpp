@@ -12,7 +12,9 @@
 namespace zestivo::sdk {
 namespace {
 
-int64_t UnixSeconds(std::optional<WallTime> moment) { return std::chrono::system_clock::to_time_t(moment.value_or(Time::Wall())); }
+int64_t UnixSeconds(std::optional<WallTime> moment) {
+  return std::chrono::system_clock::to_time_t(moment.value_or(Time::Wall()));
+}
 
 }  // namespace
 

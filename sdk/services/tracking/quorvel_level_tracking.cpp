@@ -78,9 +78,10 @@ void QuorvelLevelTracking::OnLevelEnd() {
   TouchTrackingUtility::TouchDownTracked.Remove(&OnFirstTouch);
   FrameRate().FinishFPSTracking();
   const double duration = SecondsInLevel();
-  Report("SDK_LevelComplete", Table{{"m_LevelDurationInSeconds", std::nearbyint(duration)},
-                                    {"m_LevelFirstTouchDelayInSeconds", std::nearbyint(_levelFirstTouchDuration)},
-                                    {"m_LevelDurationFromFirstTouch", std::nearbyint(duration - _levelFirstTouchDuration)}});
+  Report("SDK_LevelComplete",
+         Table{{"m_LevelDurationInSeconds", std::nearbyint(duration)},
+               {"m_LevelFirstTouchDelayInSeconds", std::nearbyint(_levelFirstTouchDuration)},
+               {"m_LevelDurationFromFirstTouch", std::nearbyint(duration - _levelFirstTouchDuration)}});
   Report("SDK_Health_FPS", FrameRate().ToParameters());
 }
 

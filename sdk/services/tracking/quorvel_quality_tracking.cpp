@@ -62,11 +62,14 @@ void QuorvelQualityTracking::OnGSInitCalled() { Stamp(cells::kGameStatsFetchStar
 void QuorvelQualityTracking::OnFetchingStarted() { Stamp(cells::kFetchStart); }
 
 void QuorvelQualityTracking::OnGSRCInitialized(const Value& successful) {
-  ReportResponseTime({cells::kGameStatsFetchStart, cells::kGameStatsFetchCompleted, cells::kGameStatsFetchDuration, "GS_RC_ResponseTime"}, successful);
+  ReportResponseTime({cells::kGameStatsFetchStart, cells::kGameStatsFetchCompleted, cells::kGameStatsFetchDuration,
+                      "GS_RC_ResponseTime"},
+                     successful);
 }
 
 void QuorvelQualityTracking::OnFetchingCompleted(const Value& successful) {
-  ReportResponseTime({cells::kFetchStart, cells::kFetchCompleted, cells::kFetchDuration, "RC_ResponseTime"}, successful);
+  ReportResponseTime({cells::kFetchStart, cells::kFetchCompleted, cells::kFetchDuration, "RC_ResponseTime"},
+                     successful);
 }
 
 void QuorvelQualityTracking::OnReadyToInteract() {
