@@ -13,10 +13,8 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
-fs::path GameProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "zestivo"; }
-
 Words Command(Words options) {
-  options.insert(options.begin(), GameProgram());
+  options.insert(options.begin(), BuiltProgram("zestivo"));
   return options;
 }
 
@@ -61,7 +59,7 @@ TEST(ProgramTest, RefusesWhatItCannotDoInOneLine) {
 
 TEST(ProgramTest, NamesAMissingAsset) {
   const TemporaryFolder copy;
-  fs::copy(GameProgram(), copy / "zestivo");
+  fs::copy(BuiltProgram("zestivo"), copy / "zestivo");
   fs::copy(Paths::Asset(""), copy / "assets", fs::copy_options::recursive);
   fs::create_directory(copy / "config");
   fs::remove(copy / "assets" / BuildInfo::Assets().back());

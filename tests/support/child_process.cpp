@@ -12,6 +12,10 @@ namespace zestivo {
 
 using namespace std::chrono_literals;
 
+std::filesystem::path BuiltProgram(std::string_view name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / name;
+}
+
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
   std::vector<std::string> words = {"env", "--default-signal", "--chdir=" + _home.Path().string()};
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
@@ -42,16 +46,16 @@ void ChildProcess::SendSignal(int number) const {
   if (!_exitCode) kill(_id, number);
 }
 
-std::optional<int> ChildProcess::Wait() {
+std::optional<int> ChildProcess::Wait(std::chrono::seconds patience) {
   int status = 0;
-  if (!_exitCode && Eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; })) {
+  if (!_exitCode && Eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; }, patience)) {
     _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   return _exitCode;
 }
 
-bool Eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(2ms);

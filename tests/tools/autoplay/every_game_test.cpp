@@ -1,0 +1,79 @@
+#include "app/game_table.h"
+#include "game/framework/game_manager.h"
+#include "game/framework/levels/level_manager.h"
+#include "game/minigames/template_game/template.h"
+#include "tests/tools/autoplay/autoplay_run.h"
+#include "tools/autoplay/playthrough.h"
+
+// The cases come from the table of games, so a new game or variant is played without a line being added here.
+namespace zestivo::autoplay {
+namespace {
+
+using testing::ElementsAre;
+
+struct Level {
+  std::string game;
+  int variant;
+
+  Words With(Words options) const {
+    options.insert(options.begin(), {"--game", game, "--variant", std::to_string(variant)});
+    return options;
+  }
+};
+
+std::vector<Level> Levels(int variantsOfEach) {
+  std::vector<MiniGameTemplate> games = MiniGames();
+  games.push_back(template_game::Template());
+  std::vector<Level> levels;
+  for (const MiniGameTemplate& game : games) {
+    for (int variant = 0; variant < std::min(game.variants, variantsOfEach); ++variant) levels.push_back({game.name, variant});
+  }
+  return levels;
+}
+
+std::string NameOfCase(const testing::TestParamInfo<Level>& info) {
+  return fmt::format("{}_{}", info.param.game, info.param.variant);
+}
+
+using EveryVariantTest = testing::TestWithParam<Level>;
+INSTANTIATE_TEST_SUITE_P(, EveryVariantTest, testing::ValuesIn(Levels(INT_MAX)), NameOfCase);
+
+TEST_P(EveryVariantTest, IsWonAtEveryFrameRate) {
+  for (const int rate : {30, 60, 120}) {
+    const AutoplayRun run(GetParam().With({"--fps", std::to_string(rate), "--seed", std::to_string(rate + GetParam().variant)}));
+    SCOPED_TRACE(run.description);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.Column("result"), ElementsAre("won"));
+  }
+}
+
+using EveryGameTest = testing::TestWithParam<Level>;
+INSTANTIATE_TEST_SUITE_P(, EveryGameTest, testing::ValuesIn(Levels(1)), NameOfCase);
+
+TEST_P(EveryGameTest, ReplaysTheSameWhetherItIsDrawnOrNot) {
+  const AutoplayRun plain(GetParam().With({"--fps", "30", "--chaos", "3"}));
+  const AutoplayRun drawn(GetParam().With({"--fps", "30", "--chaos", "3", "--draw", "--size", "90x160"}));
+
+  SCOPED_TRACE(plain.description + drawn.description);
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(drawn.exitCode, 0);
+  for (const char* field : {"state_hash", "seconds", "money"}) EXPECT_EQ(plain.Column(field), drawn.Column(field));
+}
+
+TEST(ShippedOrderTest, SurvivesChaosOnceRound) {
+  const TemporaryFolder data;
+  const Log::Listener failOnException([](LogLevel level, std::string_view message) {
+    EXPECT_NE(level, LogLevel::Exception) << message;
+  });
+  Playthrough playthrough({.dataFolder = data.Path(), .seed = 1}, {.chaosSeconds = 6});
+
+  int level = 0;
+  do {
+    const LevelReport report = playthrough.PlayLevel();
+    ASSERT_FALSE(report.IsFailure()) << report.ToLine();
+    ASSERT_EQ(report.level, ++level);
+  } while (level < GameManager::LevelManager().LevelCount());
+}
+
+}  // namespace
+}  // namespace zestivo::autoplay
