@@ -31,8 +31,10 @@ kilobytes() {
 watch_levels() {
   local count=$1 action=$2 reports player number report
   shift 2
+  DATA=$(mktemp -d)
+  trap 'rm -rf "$DATA"' EXIT
   # It is given more levels than it needs, so that it is still there to be measured after the last.
-  exec {reports}< <(exec "$AUTOPLAY" --levels $((count + 100)) "$@")
+  exec {reports}< <(exec "$AUTOPLAY" --levels $((count + 100)) --data-dir "$DATA" "$@")
   player=$!
   for ((number = 1; number <= count; ++number)); do
     read -r -u "$reports" report || fail "The game ended after $((number - 1)) levels."
