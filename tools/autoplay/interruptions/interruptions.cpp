@@ -6,7 +6,8 @@ namespace zestivo::autoplay {
 
 // Each is defined in a file of this folder.
 extern const Interruption kDialog;
-extern const Interruption kAd;
+extern const Interruption kInterstitial;
+extern const Interruption kRewardedAd;
 extern const Interruption kLoadingScreen;
 extern const Interruption kRateUs;
 extern const Interruption kLevelEnd;
@@ -28,7 +29,8 @@ std::span<const Interruption> Interruptions() {
   static const Interruption all[] = {
       // clang-format off
       kDialog,
-      kAd,
+      kInterstitial,
+      kRewardedAd,
       kLoadingScreen,
       kRateUs,
       kLevelEnd,

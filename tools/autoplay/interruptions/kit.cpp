@@ -1,27 +1,35 @@
 #include "engine/ui/dialog.h"
+#include "sdk/backends/house_ads/house_ad.h"
 #include "tools/autoplay/interruptions/interruptions.h"
 
 namespace zestivo::autoplay {
 namespace {
 
-constexpr float kLongestWatch = 12;
+using sdk::HouseAd;
+
+constexpr float kShareClosedEarly = 0.2f;
 
 bool IsDialogOpen() { return Dialog::Top(); }
 
 Routine AnswerDialog(Finger& finger) { return TapAnyButton(finger, Dialog::Top()->GetNode()); }
 
-/// Only dialogs and full-screen ads suspend the game.
-bool IsAdShowing() { return Scene::IsSuspended() && !IsDialogOpen(); }
+bool IsInterstitialShowing() { return HouseAd::Showing() && !HouseAd::Showing()->IsRewarded(); }
 
-/// Its patience is sometimes too short for the reward.
-Routine SitThroughAd(Finger& finger) {
-  co_await RealSeconds(finger.Whim().Range(0, kLongestWatch));
-  co_await TapAnyButton(finger, Scene::Root());
+bool IsRewardedAdShowing() { return HouseAd::Showing() && HouseAd::Showing()->IsRewarded(); }
+
+Routine CloseInterstitial(Finger& finger) { return TapAnyButton(finger, HouseAd::Showing()->GetNode()); }
+
+Routine WatchRewardedAd(Finger& finger) {
+  const Node& ad = HouseAd::Showing()->GetNode();
+  if (finger.Whim().Chance(kShareClosedEarly)) co_await TapButton(finger, ad, HouseAd::kCloseButton);
+  co_await RealSeconds(HouseAd::kCountdownSeconds);
+  co_await TapButton(finger, ad, HouseAd::kClaimButton);
 }
 
 }  // namespace
 
 extern const Interruption kDialog{"dialog", IsDialogOpen, AnswerDialog};
-extern const Interruption kAd{"ad", IsAdShowing, SitThroughAd};
+extern const Interruption kInterstitial{"interstitial", IsInterstitialShowing, CloseInterstitial};
+extern const Interruption kRewardedAd{"rewarded-ad", IsRewardedAdShowing, WatchRewardedAd};
 
 }  // namespace zestivo::autoplay
