@@ -48,7 +48,7 @@ GameManager::Settings AddManagers(Node& managers, const SceneContent& content, c
           managers.AddChild("Connection").Add<ConnectionCheckerManager>({interface.noConnectionPopup}),
       .miniGameSystemManager = managers.AddChild("MiniGames").Add<MiniGameSystemManager>({content.miniGames}),
       .microGameSystemManager = managers.AddChild("MicroGames").Add<MicroGameSystemManager>({content.microGames}),
-      .rewardedKeysManager = managers.AddChild("Keys").Add<RewardedKeysManager>(),
+      .rewardedKeysManager = managers.AddChild("Keys").Add<RewardedKeysManager>({interface.chestRoom}),
       .rateUsManager = managers.AddChild("RateUs").Add<RateUsManager>(),
       .tutorialManager = managers.AddChild("Tutorial").Add<TutorialManager>(),
       .rewardedObjectManager = managers.AddChild("Tools").Add<RewardedObjectManager>(),

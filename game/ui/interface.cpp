@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.h"
 #include "game/framework/interface/ui_manager.h"
 #include "game/framework/stacking.h"
+#include "game/ui/rewards/bubbles/views/floating_overlays.h"
+#include "game/ui/rewards/chests/views/chest_room_view.h"
 #include "game/ui/screens/no_connection_popup_ui.h"
 #include "game/ui/screens/views/views.h"
 
@@ -13,6 +15,7 @@ Interface BuildInterface(Node& parent) {
   AddGamePanel(root);
   AddDescriptionOverlay(root);
   AddTutorialHandOverlay(root);
+  AddFloatingOverlays(root);
 
   Node& popups = AddCanvas(root, "Popups", kPopupOrder);
   AddLevelEndPopup(popups);
@@ -31,7 +34,7 @@ Interface BuildInterface(Node& parent) {
                                             .feedbackText = feedback.text,
                                             .feedbackAnimator = feedback.animator,
                                             .defaultTransitions = {TransitionParticleTypes::HeavenParticles}});
-  return {manager, noConnection};
+  return {manager, noConnection, AddChestRoom(parent, popups.Get<Canvas>())};
 }
 
 }  // namespace zestivo

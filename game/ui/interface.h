@@ -4,6 +4,7 @@
 
 namespace zestivo {
 
+class ChestOpeningMetaMiniGameManager;
 class NoConnectionPopupUI;
 class UIManager;
 
@@ -11,6 +12,7 @@ class UIManager;
 struct Interface {
   Ref<UIManager> uiManager;
   Ref<NoConnectionPopupUI> noConnectionPopup;
+  Ref<ChestOpeningMetaMiniGameManager> chestRoom;
 };
 
 /// Builds every screen under `parent`. The loading screen shows at once; all else waits for `UIManager::Initialize`.

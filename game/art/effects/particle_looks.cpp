@@ -1,6 +1,7 @@
 #include "game/art/effects/particle_looks.h"
 
 #include "game/art/palette.h"
+#include "game/art/props/treasure.h"
 #include "game/art/shapes/solids.h"
 #include "game/art/textures.h"
 
@@ -33,22 +34,6 @@ Shape Seed() {
 Shape Puff() {
   const Shape lumps = Ball(0.42f, 14) + Ball(0.28f, 10).Moved({0.3f, -0.08f, -0.08f});
   return lumps.Painted(kWhite, kMatte);
-}
-
-Shape Coin() {
-  const Color face = kCoin.Lighter(0.3f);
-  const Color groove = Color::Hex(0xF09A10);
-  return Lathe({{0, -0.07f, 0, face},
-                {0.29f, -0.07f, 0, groove},
-                {0.37f, -0.1f, 0, kCoin},
-                {0.5f, -0.06f},
-                {0.5f, 0.06f},
-                {0.37f, 0.1f, 0, groove},
-                {0.29f, 0.07f, 0, face},
-                {0, 0.07f}},
-               14)
-      .WithGloss(kGlossy)
-      .Turned({90, 0, 0});
 }
 
 /// A ball whose sides are pulled up into two lobes.
@@ -98,7 +83,7 @@ ParticleLook PuffLook() {
 }
 
 ParticleLook CoinLook() {
-  return {.mesh = CachedMesh([] { return Coin(); }), .material = {.glow = 0.45f}, .facing = ParticleFacing::Tumbling};
+  return {.mesh = CachedMesh([] { return GoldCoin(); }), .material = {.glow = 0.45f}, .facing = ParticleFacing::Tumbling};
 }
 
 ParticleLook HeartLook() {

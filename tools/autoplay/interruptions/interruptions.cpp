@@ -10,10 +10,13 @@ extern const Interruption kInterstitial;
 extern const Interruption kRewardedAd;
 extern const Interruption kLoadingScreen;
 extern const Interruption kRateUs;
+extern const Interruption kChestRoom;
 extern const Interruption kLevelEnd;
 extern const Interruption kSecondChance;
 extern const Interruption kSettings;
 extern const Interruption kOffer;
+extern const Interruption kKeyBubble;
+extern const Interruption kMoneyBubble;
 
 namespace {
 
@@ -33,10 +36,13 @@ std::span<const Interruption> Interruptions() {
       kRewardedAd,
       kLoadingScreen,
       kRateUs,
+      kChestRoom,
       kLevelEnd,
       kSecondChance,
       kSettings,
       kOffer,
+      kKeyBubble,
+      kMoneyBubble,
       // clang-format on
   };
   return all;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/scene/scene.h"
 #include "tools/autoplay/finger.h"
 #include "tools/autoplay/sight.h"
 
@@ -27,6 +28,13 @@ std::span<const Interruption> Interruptions();
 bool IsLoadingScreenUp();
 
 // For handlers
+
+/// A part of the scene that start-up builds, looked up once.
+template <class T>
+Ref<T> Landmark() {
+  static const Ref<T> found = Scene::Root().FindInTree<T>();
+  return found;
+}
 
 /// Taps the pressable button of that node name or caption, on or below `root`. Does nothing if there is none.
 Routine TapButton(Finger& finger, const Node& root, std::string_view nameOrCaption);

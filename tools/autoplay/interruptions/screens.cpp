@@ -13,13 +13,6 @@
 namespace zestivo::autoplay {
 namespace {
 
-/// A part of the scene that start-up builds, looked up once.
-template <class T>
-Ref<T> Landmark() {
-  static const Ref<T> found = Scene::Root().FindInTree<T>();
-  return found;
-}
-
 Routine WaitItOut(Finger&) { co_return; }
 
 template <class Screen>

@@ -1,0 +1,95 @@
+#include <set>
+
+#include "engine/core/screen.h"
+#include "tests/game/ui/rewards/rewards_test.h"
+
+namespace zestivo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kPrimaryPlacement = "MoneyBubbleFloating3DRewardedPrimaryMoneyOverlayUI";
+constexpr const char* kSecondaryPlacement = "MoneyBubbleFloating3DRewardedSecondaryMoneyOverlayUI";
+
+class BubblesTest : public RewardsTest {
+ protected:
+  BubblesTest() {
+    remote.Set("KeyUsingGames", "\"H\"");
+    remote.Set("PrimaryMoneyBubbleGames", "\"F\"");
+  }
+};
+
+TEST_F(BubblesTest, ABubbleStaysOnScreenAndNeverTouchesOneEdgeTwiceRunningEvenWhileTimeStandsStill) {
+  Screen::FitTo(540, 1260);
+  StartWithKeys(0);
+  Time::SetScale(0);
+  frameSeconds = 0.1;
+
+  const Node& bubble = Bubble(kPrimaryOverlay).GetNode();
+  const float width = Floating3DItemOverlayUIsHandler::ViewportBottomRight.x * 2;
+  const float radius = bubble.Get<Collider>().WorldBounds().Size().x / 2 / width * Screen::Width();
+  const auto gaps = [&] {
+    const Vec2 near = OnOverlay(bubble) - radius;
+    const Vec2 far = Screen::Size() - OnOverlay(bubble) - radius;
+    return std::array{near.x, near.y, far.x, far.y};
+  };
+  std::vector<int> edges;
+  bubble.FindInTree<Animator>()->StateEntered.Connect([&](const std::string& state) {
+    const auto now = gaps();
+    if (state == "Bouncing") edges.push_back(std::ranges::min_element(now) - now.begin());
+  });
+  while (edges.size() < 30 && Time::UnscaledNow() < 900) {
+    RunFrames();
+    ASSERT_GT(std::ranges::min(gaps()), -0.5f);
+  }
+  EXPECT_EQ(std::set(edges.begin(), edges.end()).size(), 4u);
+  EXPECT_EQ(std::ranges::adjacent_find(edges), edges.end());
+}
+
+TEST_F(BubblesTest, EachMoneyBubblePaysItsOwnMoneyAndClosesOnlyItsOwnOverlay) {
+  remote.Set("SecondaryMoneyBubbleGames", "\"F\"");
+  StartWithKeys(0);
+  TapBubble(kSecondaryOverlay);
+  TapBubble(kSecondaryOverlay);
+  EXPECT_THAT(rewardedRequests, ElementsAre(kSecondaryPlacement));
+  EXPECT_THAT(Sent("GD_Rewarded_PrizeBalloon_Pop"),
+              ElementsAre(Table{{"Level", 1}, {"LevelTag", "Fa"}, {"Type", "Secondary"}}));
+
+  SendRewardedResult(kSecondaryPlacement, true);
+  RunSeconds(1);
+  EXPECT_EQ(GameDataManager::SecondaryScore(), 500);
+  EXPECT_EQ(GameDataManager::Score(), 0);
+  EXPECT_FALSE(IsOpen(kSecondaryOverlay));
+  EXPECT_TRUE(IsOpen(kPrimaryOverlay));
+}
+
+TEST_F(BubblesTest, AMissingFailedOrForeignAdPaysNothingAndLeavesTheBubbleTappable) {
+  StartWithKeys(0);
+  isRewardedAdReady = false;
+  TapBubble(kPrimaryOverlay);
+  isRewardedAdReady = true;
+  TapBubble(kPrimaryOverlay);
+  SendRewardedResult(kPrimaryPlacement, false);
+  TapBubble(kPrimaryOverlay);
+  SendRewardedResult("WheelRewarded", true);
+  TapBubble(kPrimaryOverlay);
+  EXPECT_THAT(rewardedRequests, ElementsAre(kPrimaryPlacement, kPrimaryPlacement, kPrimaryPlacement));
+  EXPECT_EQ(GameDataManager::Score(), 0);
+}
+
+TEST_F(BubblesTest, AMoneyBubbleClosesWithItsLevelButAnAdAlreadyAskedForStillPays) {
+  StartWithKeys(0);
+  TapBubble(kPrimaryOverlay);
+  FinishLevel();
+  EXPECT_FALSE(IsOpen(kPrimaryOverlay));
+  SendRewardedResult(kPrimaryPlacement, true);
+  EXPECT_EQ(GameDataManager::Score(), 500);
+
+  FinishLevel();
+  RunSeconds(1);
+  TapBubble(kPrimaryOverlay);
+  EXPECT_EQ(rewardedRequests.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zestivo
