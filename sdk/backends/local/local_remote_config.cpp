@@ -36,7 +36,7 @@ void LocalRemoteConfig::ReadSource() {
     if (!text) throw std::runtime_error("there is no such file");
     _fetched = ParseJson(*text).As<Table>();
   } catch (const std::exception& failure) {
-    Log::Warning(fmt::format("Cannot fetch the remote configuration from {}: {}", _file.string(), failure.what()));
+    Log::Error(fmt::format("Cannot fetch the remote configuration from {}: {}", _file.string(), failure.what()));
   }
 }
 
