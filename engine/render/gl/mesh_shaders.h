@@ -1,8 +1,8 @@
 #pragma once
 
-// The variants are chosen by LIT, TEXTURED, SHADOWED, FOGGY and SOFTWARE. Colours stay in sRGB, as the designer wrote them, and
-// are multiplied by the root of the linear light. Vertices work out their colour in the sun and in shadow; a pixel only
-// chooses between the two and adds the shine.
+// The variants are chosen by LIT, TEXTURED, SHADOWED, FOGGY and SOFTWARE. Colours stay in sRGB, as the designer wrote
+// them, and are multiplied by the root of the linear light. Vertices work out their colour in the sun and in shadow; a
+// pixel only chooses between the two and adds the shine.
 namespace zestivo::gl {
 
 inline constexpr const char* kLightingBlock = R"(
@@ -105,10 +105,12 @@ float Shade() {
 }
 
 float Shine(float shade) {
-  float glint = max(1.0 - dot(vGlint.xyz, vGlint.xyz), 0.0);
+  // A tight spot inside a broad, faint sheen.
+  vec2 lobes = max(1.0 - dot(vGlint.xyz, vGlint.xyz) * vec2(1.0, 0.24), 0.0);
   float rim = clamp(vShadedRim.w, 0.0, 1.0);
-  glint *= glint;
-  return clamp(glint * glint * vGlint.w * (1.0 - shade * uSunColor.w) + rim * rim * rim * 0.26, 0.0, 1.0);
+  lobes *= lobes;
+  float glint = dot(lobes * lobes, vec2(0.9, 0.17));
+  return clamp(glint * vGlint.w * (1.0 - shade * uSunColor.w) + rim * rim * rim * 0.26, 0.0, 1.0);
 }
 
 void main() {

@@ -24,7 +24,7 @@ void Cleaver::OnLateUpdate() {
   const float raised = InverseLerp(KnifeController::kHoldHeight, kKnifeRestHeight, knife.LocalPosition().y);
   const float hover = std::sin(static_cast<float>(Time::Now()) * 3.2f);
   // It waits off to the side with its handle up, clear of the view, and swings level as it comes down.
-  _model->SetLocalPosition(Vec3(-1.2f, 0.2f + 0.06f * hover, 0) * raised * raised);
+  _model->SetLocalPosition(Vec3(-1.4f, 0.25f + 0.06f * hover, 0) * raised * raised);
   _model->SetLocalEuler({14 * raised, 180, (30 + 2.5f * hover) * raised});
 
   const bool down = raised == 0;
@@ -32,8 +32,7 @@ void Cleaver::OnLateUpdate() {
     art::Squash(*_model, 0.14f, 0.3f);
     art::PopRing(*_stage, knife.Position(), kWhite, {.scale = 0.9f});
   }
-  // A physics step must see the blade down before it rises, or nothing is cut.
-  if (_chopping && _released && _landed) {
+  if (_chopping && _released && down) {
     _chopping = false;
     _knife->OnReleased();
   }

@@ -9,9 +9,9 @@ std::span<const Layout> Layouts() {
   static const Layout layouts[] = {
       // A slow belt and long targets, evenly spaced.
       {.beltSpeed = 0.85f,
-       .servings = {{ChilliPepper, kRed, 0, 7.7f, -32},
-                    {BellPepper, kYellow, 0, 10},
-                    {NormalPepper, kGreen, 0, 12.2f, 28}},
+       .servings = {{ChilliPepper, kRed, 0, 7.5f, -56},
+                    {BellPepper, kYellow, 0, 9.5f},
+                    {NormalPepper, kGreen, 0, 11.7f, -42}},
        .decor = {.wall = kMint, .lightTile = kCream, .darkTile = kSand},
        .diner = {.hat = Hat::Chef}},
       // Two short targets in a row, then a straggler.

@@ -18,7 +18,7 @@
 namespace zestivo::slice_the_pepper {
 namespace {
 
-constexpr art::Shot kShot{.from = {0, 10.2f, 15.2f}, .at = {0, 0.3f, 1.15f}, .fieldOfView = 41};
+constexpr art::Shot kShot{.from = {0, 10.2f, 15.2f}, .at = {0, 0.6f, 1.15f}, .fieldOfView = 41};
 constexpr Vec3 kAcrossTheBelt{kBeltWidth, 4, 0.2f};
 
 struct Produce {
@@ -29,10 +29,15 @@ struct Produce {
 
 constexpr Produce kProduce[] = {{art::PepperKind::Jalapeno, 1.35f, 0.42f},
                                 {art::PepperKind::Bell, 1.15f, 0.56f},
-                                {art::PepperKind::Chili, 1.3f, 0.35f}};
+                                {art::PepperKind::Chili, 1.22f, 0.33f}};
 
 MeshPtr MeshOf(const Serving& serving) {
   return art::PepperMesh({kProduce[static_cast<int>(serving.type)].kind, serving.color, art::Detail::Hero});
+}
+
+/// The collider lies inside the skin, so that a blade which touches it always takes a piece.
+MeshPtr CoreOf(art::PepperKind kind) {
+  return art::CachedMesh([&] { return art::Pepper({kind}).Scaled(0.82f); }, kind);
 }
 
 Vegetable& AddVegetable(Node& level, const Serving& serving, float speed) {
@@ -42,10 +47,7 @@ Vegetable& AddVegetable(Node& level, const Serving& serving, float speed) {
                               .euler = {0, serving.yaw, 0},
                               .scale = Vec3(produce.scale),
                               .tag = kSliceableTag});
-  // The collider lies well inside the skin, so a blade that touches it always takes a proper piece.
-  const Bounds& bounds = MeshOf(serving)->GetBounds();
-  node.Add<BoxCollider>({.size = {0.3f, 0.5f, bounds.Size().z * 0.66f},
-                         .center = {0, 0, -0.1f * bounds.Size().z + bounds.Center().z + 0.07f}});
+  node.Add<MeshCollider>({.mesh = CoreOf(produce.kind)});
   return node.Add<Vegetable>({.type = serving.type, .crossSection = art::CutFace(serving.color), .speed = speed});
 }
 
@@ -104,7 +106,7 @@ void AddKnife(Node& root, TouchSurface& surface) {
 /// The hand taps beside the belt until the player has chopped something.
 void AddTutorial(MiniGameManager& game) {
   Node& root = game.GetNode();
-  Node& spot = root.AddChild("TapHere", {.position = {-1.25f, 0, 6}});
+  Node& spot = root.AddChild("TapHere", {.position = {-0.9f, 0, 5.2f}});
   auto& tutorial = root.Add<EasyTutorialHandler>(
       {.tutorialPhases = {{game.MiniGameCamera(), HandActionTypes::Click, spot, spot, LoopTypes::Normal, 1}}});
   game.Started.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.3f); });

@@ -57,7 +57,7 @@ struct Word {
 };
 
 Word AddWord(Node& parent, std::string name, Color color) {
-  Node& root = AddWidget(parent, std::move(name), {.anchor = Anchor::kTop, .position = {0, -420}, .active = false});
+  Node& root = AddWidget(parent, std::move(name), {.anchor = Anchor::kTop, .position = {0, -330}, .active = false});
   Node& body = AddWidget(root, "Body", {.scale = 0});
   return {root, body, art::AddTitle(body, "Text", {.size = {820, 0}}, "", 124, color)};
 }
