@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/minigames/offers/recipes.h"
 #include "game/minigames/slice_the_pepper/template.h"
 
 namespace zestivo {
@@ -13,7 +14,7 @@ std::vector<MiniGameTemplate> MiniGames() {
   };
 }
 
-std::vector<MicroGameRecipe> MicroGames() { return {}; }
+std::vector<MicroGameRecipe> MicroGames() { return {offers::SashimiRecipe(), offers::MysteryBoxRecipe()}; }
 
 std::vector<LevelData> LevelRecordsOf(const std::vector<MiniGameTemplate>& games) {
   std::vector<LevelData> records;

@@ -12,6 +12,7 @@ inline constexpr int kGameCameraOrder = 0;  ///< A camera's default.
 inline constexpr int kGameCanvasOrder = 10;
 inline constexpr int kHudOrder = 20;
 inline constexpr int kOverlayCameraOrder = 30;  ///< Floating bubbles and key slots.
+inline constexpr int kOfferBackdropOrder = 35;
 inline constexpr int kOfferCameraOrder = 40;
 inline constexpr int kOfferCanvasOrder = 45;
 inline constexpr int kChestRoomCameraOrder = 50;
