@@ -8,12 +8,13 @@
 namespace zestivo::autoplay {
 namespace {
 
-/// Long enough for things to have come in, and over before the pilot touches them.
-constexpr double kSettlingSeconds = Pilot::kGlanceSeconds - 0.05;
 /// A finished game stays for half a second.
 constexpr double kSecondsAfterFinish = 0.4;
 /// Each candidate for the middle is this much later than the one before.
 constexpr double kCandidateSpacing = 1.35;
+
+/// Long enough for it to have come in, and over before the pilot touches it.
+double SettlingSeconds(const Interruption* subject) { return Pilot::GlanceSeconds(subject) - 0.05; }
 
 /// Adds to a count of seconds, and says whether that took it past the mark.
 bool Passes(double& count, double seconds, double mark) {
@@ -24,7 +25,8 @@ bool Passes(double& count, double seconds, double mark) {
 
 }  // namespace
 
-Photographer::Photographer(Renderer& renderer, Settings settings) : _renderer(renderer), _settings(std::move(settings)) {
+Photographer::Photographer(Renderer& renderer, Settings settings)
+    : _renderer(renderer), _settings(std::move(settings)) {
   create_directories(_settings.folder);
 }
 
@@ -57,7 +59,7 @@ void Photographer::ObserveInterruptions(double seconds) {
       _secondsInView.erase(interruption.name);
     } else if (!_isPlayCovered) {
       _isPlayCovered = !interruption.isOptional;
-      if (Passes(_secondsInView[interruption.name], seconds, kSettlingSeconds)) {
+      if (Passes(_secondsInView[interruption.name], seconds, SettlingSeconds(&interruption))) {
         Save(Take(), std::string(interruption.name));
       }
     }
@@ -67,7 +69,7 @@ void Photographer::ObserveInterruptions(double seconds) {
 void Photographer::ObservePlay(double seconds) {
   auto& candidates = _roll.candidatesForMiddle;
   const bool isStart = candidates.empty();
-  const double due = isStart ? kSettlingSeconds : candidates.rbegin()->first * kCandidateSpacing;
+  const double due = isStart ? SettlingSeconds(nullptr) : candidates.rbegin()->first * kCandidateSpacing;
   if (!Passes(_roll.secondsInPlay, seconds, due)) return;
 
   candidates.erase(candidates.begin(), candidates.lower_bound(_roll.secondsInPlay / 2 / kCandidateSpacing));
@@ -76,7 +78,8 @@ void Photographer::ObservePlay(double seconds) {
 }
 
 void Photographer::ObserveEnd(double seconds, Result outcome) {
-  if (Passes(_roll.secondsSinceFinish, seconds, kSecondsAfterFinish)) Save(Take(), outcome == Result::Won ? "win" : "loss");
+  if (Passes(_roll.secondsSinceFinish, seconds, kSecondsAfterFinish))
+    Save(Take(), outcome == Result::Won ? "win" : "loss");
 }
 
 void Photographer::SaveMiddle() {

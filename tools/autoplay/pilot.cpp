@@ -68,12 +68,12 @@ void Pilot::TurnTo(const Task& task) {
 }
 
 Routine Pilot::Perform(Task task) {
-  co_await RealSeconds(kGlanceSeconds);
+  co_await RealSeconds(GlanceSeconds(task.interruption));
   do {
     if (task.interruption) {
       co_await task.interruption->handle(_finger);
     } else {
-      co_await PlayerOf(*task.game)(_finger, *task.game);
+      co_await PlayerOf (*task.game)(_finger, *task.game);
     }
     co_await _finger.Release();
     co_await _finger.React();

@@ -10,8 +10,8 @@ namespace zestivo::autoplay {
 /// It lives outside the scene, so it goes on while the game is suspended and leaves no trace in it.
 class Pilot final : public Object {
  public:
-  /// It looks at anything new for longer than this before it touches it.
-  static constexpr float kGlanceSeconds = 0.6f;
+  /// How long it looks at an interruption, or with null at the mini-game, before it touches it.
+  static float GlanceSeconds(const Interruption* at) { return at && !at->isOptional ? 1.1f : 0.6f; }
 
   explicit Pilot(uint64_t seed);
 

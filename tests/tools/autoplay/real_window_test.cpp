@@ -29,12 +29,25 @@ class RealWindowTest : public testing::Test {
   /// Clicks there again and again, since nothing outside the game tells when it is ready for a click.
   bool ClickUntil(Vec2 point, const std::function<bool()>& condition) {
     const glm::ivec2 pixel(Vec2(point.x, Screen::Height() - point.y) * (kWidth / Screen::Width()));
-    const Words click = {"mousemove", "--window", window, std::to_string(pixel.x), std::to_string(pixel.y),
-                         "mousedown", "1", "sleep", "0.3", "mouseup", "1", "sleep", "0.2"};
+    const Words click = {"mousemove",
+                         "--window",
+                         window,
+                         std::to_string(pixel.x),
+                         std::to_string(pixel.y),
+                         "mousedown",
+                         "1",
+                         "sleep",
+                         "0.3",
+                         "mouseup",
+                         "1",
+                         "sleep",
+                         "0.2"};
     return Eventually([&] { return display.Xdotool(click), condition(); }, std::chrono::minutes(5));
   }
 
-  bool HasConsented() const { return data.Read("journals/event_analytics.jsonl").find("Consent") != std::string::npos; }
+  bool HasReported(std::string_view event) const {
+    return data.Read("journals/event_analytics.jsonl").find(event) != std::string::npos;
+  }
 
   int SavedNumber(std::string_view key) const {
     const std::string text = data.Read("preferences.json");
@@ -46,20 +59,22 @@ class RealWindowTest : public testing::Test {
   const Vec2 consentButton = ConsentButtonPoint();
   TemporaryFolder data;
   VirtualDisplay display;
-  ChildProcess game{{BuiltProgram("zestivo"), "--data-dir", data.Path(), "--size", fmt::format("{}x{}", kWidth, kHeight)},
-                    {display.Variable()}};
-  const std::string window = std::to_string(std::stol(display.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Zestivo"})));
+  ChildProcess game{
+      {BuiltProgram("zestivo"), "--data-dir", data.Path(), "--size", fmt::format("{}x{}", kWidth, kHeight)},
+      {display.Variable()}};
+  const std::string window =
+      std::to_string(std::stol(display.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Zestivo"})));
 };
 
 TEST_F(RealWindowTest, TheMouseGetsThroughConsentAndTheFirstLevel) {
-  ASSERT_TRUE(ClickUntil(consentButton, [&] { return HasConsented(); }));
+  ASSERT_TRUE(ClickUntil(consentButton, [&] { return HasReported("CONSENT_ACCEPTED"); }));
   ASSERT_TRUE(ClickUntil({540, 480}, [&] { return SavedNumber("__FISHLEVELSAVEKEY__") > 0; }));
   game.SendSignal(SIGTERM);
 
   EXPECT_EQ(game.Wait(), 0) << game.Errors();
   EXPECT_GE(SavedNumber("__SCORESAVEKEY__"), 120);
-  // The first level ends even for a player who never chops.
-  EXPECT_THAT(data.Read("journals/event_analytics.jsonl"), HasSubstr("SDK_LevelFirstTouch"));
+  // The level ends even for a player who never chops, so ask whether the knife was reached.
+  EXPECT_TRUE(HasReported("SliceThePepper/TouchSurface"));
   EXPECT_THAT(data.Read("zestivo.log"), testing::Not(HasSubstr("exception")));
 }
 
