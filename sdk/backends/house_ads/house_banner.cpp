@@ -37,13 +37,12 @@ void HouseBanner::ShowNextProduct() {
   const Product& product = ProductAt(_turn++);
   if (_card) _card->Destroy();
   _card = AddImage(*_button, "Card", {.size = kCardSize, .scale = 0},
-                   {.sprite = Sprite::RoundedBox(28), .tint = product.backdrop.Lighter(0.7f)})
+                   {.sprite = Sprite::RoundedBox(28), .tint = product.backdrop.Lighter(0.5f)})
               .GetNode();
   _figure = ProductFigure::Add(*_card, product, {-415, 0}, kStripHeight - 10);
-  AddLabel(*_card, "Name", {.position = {-180, 1}, .size = {330, 80}}, product.name,
-           {.size = 54, .outlineColor = product.backdrop.Darker(0.55f)});
+  AddLabel(*_card, "Name", {.position = {-190, 1}, .size = {330, 80}}, product.name, {.size = 50});
   AddLabel(*_card, "Slogan", {.position = {205, 0}, .size = {400, 80}}, product.slogan,
-           {.size = 36, .color = product.backdrop.Darker(0.7f), .outline = 0});
+           {.size = 36, .color = theme::kInk, .outline = 0});
   AddAdMark(*_card, {.anchor = Anchor::kRight, .position = {-48, 0}, .size = {60, 40}});
   _age = 0;
 }

@@ -23,7 +23,7 @@ struct Notice {
 
 Notice AddNotice(Node& canvas) {
   Node& card = AddWidget(canvas, "CountDownParent",
-                         {.anchor = Anchor::kTop, .position = {0, -480}, .size = {900, 230}, .active = false});
+                         {.anchor = Anchor::kBottom, .position = {0, 330}, .size = {900, 230}, .active = false});
   Node& face = AddSlab(card, 70, theme::kPaper, theme::kPaperLip);
   AddLabel(face, "Title", {.position = {10, 36}}, "Ad break!", {.size = 82, .shadow = 0.05f});
   AddLabel(face, "Hint", {.position = {10, -52}}, "Touch to play on", {.size = 46, .color = theme::kInk, .outline = 0});
