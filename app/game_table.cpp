@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/minigames/offers/recipes.h"
+#include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
 
 namespace zestivo {
@@ -11,6 +12,7 @@ namespace zestivo {
 std::vector<MiniGameTemplate> MiniGames() {
   return {
       slice_the_pepper::Template(),
+      pull_the_pin_peppers::Template(),
   };
 }
 

@@ -7,6 +7,7 @@ namespace zestivo::autoplay {
 // Each is defined in the file of its game's name.
 Player PlayTemplateGame;
 Player PlaySliceThePepper;
+Player PlayPullThePinPeppers;
 
 namespace {
 
@@ -18,6 +19,7 @@ struct Row {
 constexpr Row kPlayers[] = {
     {"TemplateMiniGame", PlayTemplateGame},
     {"SliceThePepper", PlaySliceThePepper},
+    {"PullThePinPeppers", PlayPullThePinPeppers},
 };
 
 }  // namespace
