@@ -4,6 +4,7 @@
 
 #include "game/minigames/offers/recipes.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
+#include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
 
 namespace zestivo {
@@ -11,6 +12,7 @@ namespace zestivo {
 // One line for each game adds it and its levels.
 std::vector<MiniGameTemplate> MiniGames() {
   return {
+      pick_the_papper::Template(),
       slice_the_pepper::Template(),
       pull_the_pin_peppers::Template(),
   };

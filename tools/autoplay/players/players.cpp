@@ -6,6 +6,7 @@ namespace zestivo::autoplay {
 
 // Each is defined in the file of its game's name.
 Player PlayTemplateGame;
+Player PlayPickThePapper;
 Player PlaySliceThePepper;
 Player PlayPullThePinPeppers;
 
@@ -18,6 +19,7 @@ struct Row {
 
 constexpr Row kPlayers[] = {
     {"TemplateMiniGame", PlayTemplateGame},
+    {"PickThePapper", PlayPickThePapper},
     {"SliceThePepper", PlaySliceThePepper},
     {"PullThePinPeppers", PlayPullThePinPeppers},
 };
