@@ -3,8 +3,8 @@
 #include <set>
 
 #include "game/minigames/offers/recipes.h"
-#include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/pick_the_papper/template.h"
+#include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
 
 namespace zestivo {

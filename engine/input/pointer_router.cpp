@@ -126,8 +126,8 @@ void PointerRouter::Send(const Receiver& receiver, const char* hookName, Hook ho
 }
 
 void PointerRouter::ForgetLifted() {
-  std::erase_if(_lifted,
-                [](const PointerEvent& event) { return std::ranges::count(Touches::All(), event.id, &Touch::id) == 0; });
+  std::erase_if(
+      _lifted, [](const PointerEvent& event) { return std::ranges::count(Touches::All(), event.id, &Touch::id) == 0; });
 }
 
 PointerRouter::Finger* PointerRouter::FindFinger(int id) {

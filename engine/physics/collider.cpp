@@ -7,7 +7,8 @@
 
 namespace zestivo {
 
-Collider::Collider(Vec3 center, bool trigger, Surface surface) : _center(center), _trigger(trigger), _surface(surface) {}
+Collider::Collider(Vec3 center, bool trigger, Surface surface)
+    : _center(center), _trigger(trigger), _surface(surface) {}
 
 Collider::~Collider() = default;
 
@@ -26,7 +27,8 @@ Bounds Collider::WorldBounds() const {
 void Collider::IgnoreCollision(Collider& other, bool ignore) {
   if (Ignores(other) == ignore) return;
   for (const auto& [self, partner] : {std::pair(this, &other), std::pair(&other, this)}) {
-    std::erase_if(self->_ignored, [gone = partner](const Ref<Collider>& entry) { return !entry || entry.Get() == gone; });
+    std::erase_if(self->_ignored,
+                  [gone = partner](const Ref<Collider>& entry) { return !entry || entry.Get() == gone; });
     if (ignore) self->_ignored.emplace_back(partner);
   }
   // One side starting afresh is enough to drop the contacts that the two have.

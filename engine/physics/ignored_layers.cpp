@@ -8,7 +8,8 @@ namespace zestivo {
 
 IgnoredLayers::IgnoredLayers(Settings settings) : _pairs(std::move(settings.pairs)) {
   for (const auto& [a, b] : _pairs) {
-    if (std::min(a, b) < 0 || std::max(a, b) >= kLayerCount) throw std::out_of_range("There is no such layer to ignore");
+    if (std::min(a, b) < 0 || std::max(a, b) >= kLayerCount)
+      throw std::out_of_range("There is no such layer to ignore");
   }
 }
 

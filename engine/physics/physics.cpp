@@ -14,7 +14,9 @@ using physics::Shape;
 using physics::Volume;
 using physics::World;
 
-bool IsOnLayers(const Collider& collider, LayerMask layers) { return (layers & MaskOf(collider.GetNode().Layer())) != 0; }
+bool IsOnLayers(const Collider& collider, LayerMask layers) {
+  return (layers & MaskOf(collider.GetNode().Layer())) != 0;
+}
 
 std::vector<Collider*> Overlapping(const Volume& volume, LayerMask layers) {
   std::vector<Collider*> found;

@@ -9,7 +9,9 @@ namespace {
 using physics::FromBullet;
 using physics::ToBullet;
 
-float DurationOf(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::kFixedStep : 1; }
+float DurationOf(ForceMode mode) {
+  return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::kFixedStep : 1;
+}
 
 bool DependsOnMass(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Impulse; }
 
@@ -21,7 +23,9 @@ RigidBody::~RigidBody() = default;
 
 Vec3 RigidBody::Position() const { return _body->Position(); }
 
-Vec3 RigidBody::Velocity() const { return IsKinematic() ? kZero : FromBullet(_body->SolverObject().getLinearVelocity()); }
+Vec3 RigidBody::Velocity() const {
+  return IsKinematic() ? kZero : FromBullet(_body->SolverObject().getLinearVelocity());
+}
 
 void RigidBody::SetVelocity(Vec3 velocity) {
   if (!Accepts(velocity)) return;

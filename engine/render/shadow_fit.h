@@ -9,7 +9,8 @@
 namespace zestivo {
 
 /// Chooses the part of the world that a camera's shadow map covers: where casters and visible receivers overlap as the
-/// sun sees them. From frame to frame the texels keep their size and place for as long as they can, so edges hold still.
+/// sun sees them. From frame to frame the texels keep their size and place for as long as they can, so edges hold
+/// still.
 class ShadowFit {
  public:
   /// False when no shadow can be seen. `texels` is the map's width and height.

@@ -81,7 +81,8 @@ TEST(RemoteFileTest, AFaultyOneIsLoggedAndTheGamePlays) {
     SCOPED_TRACE(file);
     int errors = 0;
     const Log::Listener listener([&](LogLevel level, std::string_view line) {
-      errors += level == LogLevel::Error && (line.find(file.filename().string()) != line.npos || line.find("GameDescriptions") != line.npos);
+      errors += level == LogLevel::Error &&
+                (line.find(file.filename().string()) != line.npos || line.find("GameDescriptions") != line.npos);
     });
     VisitApart({.remoteConfig = file}, [&](Visit& visit) {
       EXPECT_GT(errors, 0);

@@ -20,16 +20,24 @@ struct Request {
 void AddOptions(CLI::App& parser, Request& request) {
   Playthrough::Settings& settings = request.settings;
   parser.add_flag("--list-games", request.listsGames, "Print each game's name and its number of variants");
-  parser.add_option("--levels", request.levels, "Play this many levels (1)")->check(CLI::Range(1, INT_MAX))->option_text("N");
+  parser.add_option("--levels", request.levels, "Play this many levels (1)")
+      ->check(CLI::Range(1, INT_MAX))
+      ->option_text("N");
   parser.add_option("--chaos", settings.chaosSeconds, "Begin each level with this long of random input")
-      ->check(CLI::Range(0.0, 1e6))->option_text("SECONDS");
-  parser.add_option("--fps", settings.framesPerSecond, "The simulated frame rate (60)")->check(CLI::Range(1, 1000))->option_text("N");
+      ->check(CLI::Range(0.0, 1e6))
+      ->option_text("SECONDS");
+  parser.add_option("--fps", settings.framesPerSecond, "The simulated frame rate (60)")
+      ->check(CLI::Range(1, 1000))
+      ->option_text("N");
   parser.add_flag("--draw", settings.draws, "Draw every frame off screen, and report what that costs");
   parser.add_flag("--processor-time", settings.usesProcessorTime, "Time by the main thread's work, for a busy machine");
-  auto* screenshots = parser.add_option("--screenshots", settings.screenshots, "Save pictures of each level and each popup here")
-      ->option_text("DIR");
+  auto* screenshots =
+      parser.add_option("--screenshots", settings.screenshots, "Save pictures of each level and each popup here")
+          ->option_text("DIR");
   parser.add_option("--screenshot-every", settings.screenshotInterval, "Also save a picture this often")
-      ->check(CLI::Range(0.01, 1e6))->needs(screenshots)->option_text("SECONDS");
+      ->check(CLI::Range(0.01, 1e6))
+      ->needs(screenshots)
+      ->option_text("SECONDS");
 }
 
 int ListGames() {
@@ -67,6 +75,7 @@ int main(int argc, char** argv) {
       {.name = "zestivo-autoplay",
        .description = "Plays Zestivo by itself, with no display, and prints a line of JSON for each level.",
        .addOptions = [&](CLI::App& parser) { AddOptions(parser, request); },
-       .run = [&](const zestivo::Options& options) { return request.listsGames ? ListGames() : Play(options, request); }},
+       .run =
+           [&](const zestivo::Options& options) { return request.listsGames ? ListGames() : Play(options, request); }},
       argc, argv);
 }

@@ -24,7 +24,8 @@ Playthrough::Playthrough(const Options& options, const Settings& settings)
       _pilot(options.seed.value_or(0) ^ kPilotSalt),
       _chaos(_game, options.seed.value_or(0) ^ kChaosSalt) {
   if (settings.screenshots) {
-    _photographer.emplace(_game.GetRenderer(), Photographer::Settings{*settings.screenshots, settings.screenshotInterval});
+    _photographer.emplace(_game.GetRenderer(),
+                          Photographer::Settings{*settings.screenshots, settings.screenshotInterval});
   }
 }
 

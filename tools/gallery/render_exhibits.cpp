@@ -34,9 +34,8 @@ MeshPtr MakeBall(int cells) {
 void AddTiles(Node& stage, const NodeSettings& place, Color tile, Color joint) {
   Bitmap bitmap(128, 128, tile);
   for (int i = 0; i < 128 * 6; ++i) bitmap.At(i % 128, i / 128) = bitmap.At(i / 128, i % 128) = joint;
-  const MeshPtr square = MakeSheet(1, [](Vec2 uv) {
-    return Vertex{.position = Vec3(uv.x - 0.5f, 0, uv.y - 0.5f) * 24.0f, .uv = uv, .gloss = 0};
-  });
+  const MeshPtr square = MakeSheet(
+      1, [](Vec2 uv) { return Vertex{.position = Vec3(uv.x - 0.5f, 0, uv.y - 0.5f) * 24.0f, .uv = uv, .gloss = 0}; });
   stage.AddChild("Tiles", place)
       .Add<MeshRenderer>({.mesh = square,
                           .material = {.texture = std::make_shared<Texture>(bitmap), .uvScale = {24, 24}},

@@ -64,8 +64,8 @@ void Body::PrepareStep() {
   const RigidBody::Settings& options = Options();
   _object.setLinearVelocity(
       ToBullet(Limited(Damped(velocity, options.damping) * FreeAxes(options.frozenPosition), kMaxSpeed)));
-  _object.setAngularVelocity(
-      ToBullet(Limited(Damped(spin, options.angularDamping) * FreeAxes(options.frozenRotation), options.maxAngularSpeed)));
+  _object.setAngularVelocity(ToBullet(
+      Limited(Damped(spin, options.angularDamping) * FreeAxes(options.frozenRotation), options.maxAngularSpeed)));
 }
 
 void Body::FinishStep() {

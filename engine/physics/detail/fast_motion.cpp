@@ -13,7 +13,8 @@ float SafeDepth(const Fixture& fixture) { return std::min(fixture.GetVolume().sh
 bool IsFast(const Fixture& fixture, Vec3 motion) { return glm::length(motion) > SafeDepth(fixture); }
 
 bool IsFixed(const Fixture& fixture) {
-  return fixture.GetRole() == Role::Scenery || (fixture.GetRole() == Role::Kinematic && !IsFast(fixture, fixture.PlannedMotion()));
+  return fixture.GetRole() == Role::Scenery ||
+         (fixture.GetRole() == Role::Kinematic && !IsFast(fixture, fixture.PlannedMotion()));
 }
 
 bool LooksAhead(const Fixture& fixture) {
@@ -94,7 +95,8 @@ bool PassedThrough(const Fixture& mover, const Fixture& trigger) {
   if (!body || !body->Options().continuous || !IsFast(mover, body->LastMotion())) return false;
   const Volume& end = mover.GetVolume();
   if (!Intersect(Swept(end.bounds, -body->LastMotion()), trigger.GetVolume().bounds)) return false;
-  const auto impact = Sweep({end.shape, end.pose.MovedBy(-body->LastMotion())}, body->LastMotion(), trigger.GetVolume());
+  const auto impact =
+      Sweep({end.shape, end.pose.MovedBy(-body->LastMotion())}, body->LastMotion(), trigger.GetVolume());
   return impact && impact->fraction > 0;
 }
 

@@ -26,7 +26,8 @@ void CollectListeners(const Node& node, std::vector<Listener>& listeners) {
 
 }  // namespace
 
-Fixture::Fixture(Collider& collider) : _collider(collider), _node(collider.GetNode()), _serial(World::Get().Add(*this)) {}
+Fixture::Fixture(Collider& collider)
+    : _collider(collider), _node(collider.GetNode()), _serial(World::Get().Add(*this)) {}
 
 Fixture::~Fixture() {
   LeaveBody();
@@ -115,7 +116,8 @@ bool Fixture::IsCurrent(const Snapshot& snapshot) const {
 
 bool Fixture::Update(Snapshot& snapshot) const {
   const Vec3 scale = _node.WorldScale();
-  const bool reshaped = !snapshot.valid || snapshot.revision != _collider._revision || !IsSameScale(snapshot.scale, scale);
+  const bool reshaped =
+      !snapshot.valid || snapshot.revision != _collider._revision || !IsSameScale(snapshot.scale, scale);
   if (reshaped) {
     snapshot.volume = Measure(_collider);
     snapshot.scale = scale;

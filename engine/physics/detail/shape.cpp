@@ -12,7 +12,9 @@ constexpr float kMaxExtent = 1e5f;
 /// Corners are rounded by this much, which keeps shallow contacts cheap and exact.
 constexpr float kSkin = 0.02f;
 
-float Sane(float extent) { return std::isnan(extent) ? kMinExtent : std::clamp(std::abs(extent), kMinExtent, kMaxExtent); }
+float Sane(float extent) {
+  return std::isnan(extent) ? kMinExtent : std::clamp(std::abs(extent), kMinExtent, kMaxExtent);
+}
 Vec3 Sane(Vec3 extents) { return {Sane(extents.x), Sane(extents.y), Sane(extents.z)}; }
 /// Keeps a mirroring.
 Vec3 SaneScale(Vec3 scale) { return glm::mix(Sane(scale), -Sane(scale), glm::lessThan(scale, kZero)); }
@@ -21,8 +23,8 @@ float Smallest(Vec3 v) { return std::min({v.x, v.y, v.z}); }
 /// Towards the faces, edges and corners of a cube, and between them; one of each opposite pair.
 std::vector<Vec3> HullDirections() {
   std::vector<Vec3> directions{{1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}};
-  for (const Vec3& d : {Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(1, -1, 0), Vec3(5, 2, 0), Vec3(5, -2, 0), Vec3(2, 5, 0),
-                       Vec3(2, -5, 0)}) {
+  for (const Vec3& d :
+       {Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(1, -1, 0), Vec3(5, 2, 0), Vec3(5, -2, 0), Vec3(2, 5, 0), Vec3(2, -5, 0)}) {
     directions.insert(directions.end(), {d, {d.y, d.z, d.x}, {d.z, d.x, d.y}});
   }
   return directions;
@@ -34,7 +36,8 @@ class TriangleTree {
  public:
   explicit TriangleTree(const MeshData& mesh) {
     const auto corner = [&](size_t i) { return ToBullet(mesh.vertices[mesh.indices[i]].position); };
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) _triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+      _triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
     _shape = std::make_unique<btBvhTriangleMeshShape>(&_triangles, true);
   }
 
@@ -54,8 +57,8 @@ std::vector<Vec3> OutermostPoints(const MeshData& mesh) {
   const Vec3 size = Sane(mesh.ComputeBounds().Size());
   for (const Vec3& direction : HullDirections()) {
     const Vec3 stretched = direction / size;
-    const auto [least, most] =
-        std::ranges::minmax_element(mesh.vertices, {}, [&](const Vertex& v) { return glm::dot(v.position, stretched); });
+    const auto [least, most] = std::ranges::minmax_element(
+        mesh.vertices, {}, [&](const Vertex& v) { return glm::dot(v.position, stretched); });
     for (const Vec3& point : {least->position, most->position}) {
       if (IsSane(point) && std::ranges::count(points, point) == 0) points.push_back(point);
     }

@@ -38,7 +38,8 @@ Bounds KnownBounds(const btRigidBody& object) {
 }
 
 float ClosingSpeed(const Touch& touch) {
-  const btVector3 relative = touch.b->SolverObject()->getLinearVelocity() - touch.a->SolverObject()->getLinearVelocity();
+  const btVector3 relative =
+      touch.b->SolverObject()->getLinearVelocity() - touch.a->SolverObject()->getLinearVelocity();
   return glm::dot(FromBullet(relative), touch.normal);
 }
 

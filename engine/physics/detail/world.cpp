@@ -64,7 +64,8 @@ void World::Simulate() {
   int iterations = 0;
   for (const Body* body : _bodies) {
     const RigidBody::Settings& options = body->Options();
-    if (body->IsAwake()) iterations = std::max({iterations, 1, options.solverIterations + options.solverVelocityIterations});
+    if (body->IsAwake())
+      iterations = std::max({iterations, 1, options.solverIterations + options.solverVelocityIterations});
   }
   if (iterations > 0) {
     ExpectFastTouches(_fixtures);

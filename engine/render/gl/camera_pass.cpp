@@ -44,13 +44,17 @@ void CameraPass::DrawSky(const Sky& sky) {
     band[1].color = band[2].color = color;
     std::ranges::copy(TrianglesOf(band), std::back_inserter(vertices));
   }
-  _flat.Draw(vertices, nullptr, {.matrix = ComposeMatrix({0, 0, kJustBeforeFarPlane}, kNoRotation, kOne), .blend = Blend::Opaque, .depthTest = true});
+  _flat.Draw(vertices, nullptr,
+             {.matrix = ComposeMatrix({0, 0, kJustBeforeFarPlane}, kNoRotation, kOne),
+              .blend = Blend::Opaque,
+              .depthTest = true});
 }
 
 void CameraPass::DrawRun(const FrameGeometry::Run& run) {
   const WorldBrush& brush = run.brush;
-  _flat.Draw(std::span(_sight.RunVertices()).subspan(run.firstVertex, run.vertexCount), brush.texture,
-             {.matrix = _sight.ViewProjection(), .paint = brush.paint, .blend = brush.blend, .depthTest = !brush.onTop});
+  _flat.Draw(
+      std::span(_sight.RunVertices()).subspan(run.firstVertex, run.vertexCount), brush.texture,
+      {.matrix = _sight.ViewProjection(), .paint = brush.paint, .blend = brush.blend, .depthTest = !brush.onTop});
 }
 
 }  // namespace zestivo::gl

@@ -85,7 +85,9 @@ void Compositor::DrawCamera(const Camera& camera) {
 
   const Rect part{Vec2(area->origin) / Vec2(size), Vec2(area->origin + area->size) / Vec2(size)};
   DrawTo(0, _screen);
-  _flat.Draw(TrianglesOf(MakeQuad(part, part, {})), _resolved, {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f), .blend = HidesAllBelow(camera) ? Blend::Opaque : Blend::Alpha});
+  _flat.Draw(
+      TrianglesOf(MakeQuad(part, part, {})), _resolved,
+      {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f), .blend = HidesAllBelow(camera) ? Blend::Opaque : Blend::Alpha});
 }
 
 void Compositor::DrawLayer(const DrawList& list) {

@@ -10,13 +10,13 @@ namespace zestivo::gl {
 struct Lighting {
   Mat4 viewProjection;
   Mat4 worldToShadow;
-  Vec4 eye;      ///< A point, or with a w of 0 the direction to an orthographic camera.
-  Vec4 depth;    ///< The plane that gives a point's distance in front of the camera.
+  Vec4 eye;    ///< A point, or with a w of 0 the direction to an orthographic camera.
+  Vec4 depth;  ///< The plane that gives a point's distance in front of the camera.
   Vec4 toSun;
-  Vec4 sunColor;  ///< With the strength of shadows in w.
-  Vec4 ambient;  ///< On an upright surface.
+  Vec4 sunColor;     ///< With the strength of shadows in w.
+  Vec4 ambient;      ///< On an upright surface.
   Vec4 ambientRise;  ///< What facing up adds to it, and facing down takes away.
-  Vec4 shadow;   ///< A texel in the world and in the map; the fade-out at a distance of 0, and its slope.
+  Vec4 shadow;       ///< A texel in the world and in the map; the fade-out at a distance of 0, and its slope.
   Vec4 fogColor;
   Vec4 fog;  ///< Linear fog's value at 0 and its slope; the densities of the two exponential kinds.
 

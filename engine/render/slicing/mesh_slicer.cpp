@@ -25,7 +25,8 @@ std::vector<uint32_t> WeldByPosition(const std::vector<Vertex>& vertices, float 
     places[vertex] = vertex;
     for (size_t j = i; j-- > 0 && depth - order[j].first <= tolerance && places[vertex] == vertex;) {
       const uint32_t other = order[j].second;
-      if (glm::distance(vertices[vertex].position, vertices[other].position) <= tolerance) places[vertex] = places[other];
+      if (glm::distance(vertices[vertex].position, vertices[other].position) <= tolerance)
+        places[vertex] = places[other];
     }
   }
   return places;
@@ -108,7 +109,8 @@ class Slicer {
     const auto next = static_cast<uint32_t>(_vertices.size());
     const auto [crossing, isNew] = _crossings.try_emplace({above, below}, next);
     if (isNew) {
-      _vertices.push_back(Between(_vertices[above], _vertices[below], _heights[above] / (_heights[above] - _heights[below])));
+      _vertices.push_back(
+          Between(_vertices[above], _vertices[below], _heights[above] / (_heights[above] - _heights[below])));
       _heights.push_back(0);
       _places.push_back(_crossingPlaces.try_emplace({_places[above], _places[below]}, next).first->second);
     }

@@ -83,7 +83,8 @@ ParticleLook PuffLook() {
 }
 
 ParticleLook CoinLook() {
-  return {.mesh = CachedMesh([] { return GoldCoin(); }), .material = {.glow = 0.45f}, .facing = ParticleFacing::Tumbling};
+  return {
+      .mesh = CachedMesh([] { return GoldCoin(); }), .material = {.glow = 0.45f}, .facing = ParticleFacing::Tumbling};
 }
 
 ParticleLook HeartLook() {

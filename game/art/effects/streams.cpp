@@ -11,7 +11,8 @@ ParticleEmitter& AddStream(Node& node, const char* name, const StreamOptions& op
   settings.rate *= std::max(options.reach, 1.0f);
   settings.timeline = options.timeline;
 
-  Node& child = node.AddChild(name, {.position = options.position, .euler = options.euler, .scale = Vec3(options.scale)});
+  Node& child =
+      node.AddChild(name, {.position = options.position, .euler = options.euler, .scale = Vec3(options.scale)});
   auto& emitter = child.Add<ParticleEmitter>(std::move(settings));
   emitter.SetEmitting(options.on);
   return emitter;

@@ -22,11 +22,8 @@ Shape Faceted(const Shape& shape) {
 
 /// Lies flat, and has no underside.
 Shape LyingCoin() {
-  return Lathe({{0.5f, -0.08f, 0, kDeepGold},
-                {0.5f, 0.05f, 0, kCoin.Lighter(0.35f)},
-                {0.36f, 0.08f, 0, kCoin},
-                {0, 0.08f}},
-               10);
+  return Lathe(
+      {{0.5f, -0.08f, 0, kDeepGold}, {0.5f, 0.05f, 0, kCoin.Lighter(0.35f)}, {0.36f, 0.08f, 0, kCoin}, {0, 0.08f}}, 10);
 }
 
 }  // namespace

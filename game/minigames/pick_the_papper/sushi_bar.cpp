@@ -62,7 +62,8 @@ void AddBackdrop(Node& set, const Decor& decor) {
 }
 
 void AddLuckyCat(Node& set) {
-  Node& cat = AddModel(set, "LuckyCat", CachedMesh(LuckyCat), {.position = {3.35f, kCounterTop, 1.45f}, .euler = {8, 14, 0}});
+  Node& cat =
+      AddModel(set, "LuckyCat", CachedMesh(LuckyCat), {.position = {3.35f, kCounterTop, 1.45f}, .euler = {8, 14, 0}});
   AddTrim(cat, "Paw", CachedMesh(LuckyCatPaw), {.position = {0.48f, 0.85f, -0.12f}, .euler = {0, 0, -22}})
       .Add<Sway>({.degrees = 26, .period = 1.1f, .axis = kRight});
 }

@@ -46,7 +46,8 @@ HeadStruct AddHead(Node& stage, const HeadLook& look, Node& juice) {
   const art::BurstOptions spray{.scale = 1.1f, .direction = kUp - stage.Forward()};
   auto& behaviour = head.Add<Shredder>(
       {.juice = juice,
-       .animator = art::AddCues(eater, {{Shredder::kShred, art::Mood::Eager, 0.45f}, {Shredder::kDisgust, art::Mood::Disgusted, 1.5f}}),
+       .animator = art::AddCues(
+           eater, {{Shredder::kShred, art::Mood::Eager, 0.45f}, {Shredder::kDisgust, art::Mood::Disgusted, 1.5f}}),
        .animationStartPoint = lips,
        .animationEndPoint = head.AddChild("Throat", {.position = kThroat}),
        .particle1 = [&lips, spray](Node& parent) { art::SplashJuice(parent, lips.Position(), art::kOrange, spray); },
@@ -65,7 +66,8 @@ MiniGameManager& Build(Node& root) {
   Camera& camera = art::AddCamera(stage, kShot);
   Node& juice = AddJuiceGlass(stage);
 
-  PickTheOddMiniGameManager::Settings settings{.camera = camera, .target = stage.AddChild("Target", {.position = kLips})};
+  PickTheOddMiniGameManager::Settings settings{.camera = camera,
+                                               .target = stage.AddChild("Target", {.position = kLips})};
   for (const Layout& layout : Layouts()) settings.levelList.push_back(LevelOf(layout));
   for (const HeadLook& look : HeadLooks()) settings.heads.push_back(AddHead(stage, look, juice));
   auto& game = root.Add<PickTheOddMiniGameManager>(settings);
@@ -88,7 +90,8 @@ void WarmUp() {
 
 std::vector<RewardedItem> RewardedHeads() {
   std::vector<RewardedItem> items;
-  for (const HeadLook& look : HeadLooks()) items.push_back({look.name, [&look](Node& node) { AddPortrait(node, look); }});
+  for (const HeadLook& look : HeadLooks())
+    items.push_back({look.name, [&look](Node& node) { AddPortrait(node, look); }});
   return items;
 }
 

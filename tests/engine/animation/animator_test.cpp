@@ -94,7 +94,8 @@ TEST_F(AnimatorTest, DisablingFreezesAndDeactivationResetsEvenThen) {
 TEST_F(AnimatorTest, ActivationShowsTheFirstPoseAtOnceAndAnEventMayDeactivate) {
   node.SetActive(false);
   animator.RunsOn = Timeline::Unscaled;
-  animator.AddState("Open", Slide().Scale(part, {{0, 0}, {1, 1}}).Call(1, [&] { node.SetActive(false); }).Event(1, "late"))
+  animator
+      .AddState("Open", Slide().Scale(part, {{0, 0}, {1, 1}}).Call(1, [&] { node.SetActive(false); }).Event(1, "late"))
       .Then("Missing");
   Time::SetScale(0);
   node.SetActive(true);

@@ -15,8 +15,8 @@ class CameraTest : public EngineTest {
 TEST_F(CameraTest, ScreenPointsAgreeWithTheMatricesAndATallerScreenKeepsTheWidth) {
   constexpr Vec3 kPoint{1, 0.5f, 2};
   for (const bool orthographic : {false, true}) {
-    const Camera& camera =
-        Scene::AddNode("Eye", {.position = {2, 6, -8}, .euler = {30, -10, 5}}).Add<Camera>({.orthographic = orthographic});
+    const Camera& camera = Scene::AddNode("Eye", {.position = {2, 6, -8}, .euler = {30, -10, 5}})
+                               .Add<Camera>({.orthographic = orthographic});
     Screen::FitTo(9, 16);
     const float usualX = camera.WorldToScreen(kPoint).x;
     Screen::FitTo(9, 21);

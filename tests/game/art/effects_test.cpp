@@ -1,8 +1,8 @@
+#include "engine/render/frame_geometry.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/effects/idle_motions.h"
 #include "game/art/effects/motions.h"
-#include "engine/render/frame_geometry.h"
 #include "tests/support/engine_test.h"
 
 namespace zestivo::art {

@@ -31,7 +31,8 @@ TEST_F(ConfigTest, BuiltInOrderPutsOffersBeforeGamesWithTools) {
     if (GameConfig::FrontMicroGameOrder().at(i) != 0) offers.emplace_back(i, levels[i]);
   }
   EXPECT_EQ(levels.size(), 59);
-  EXPECT_THAT(offers, ElementsAre(Pair(3, Jb), Pair(5, Ca), Pair(9, Bb), Pair(17, Cb), Pair(32, Ja), Pair(37, Ca), Pair(42, Sa)));
+  EXPECT_THAT(offers, ElementsAre(Pair(3, Jb), Pair(5, Ca), Pair(9, Bb), Pair(17, Cb), Pair(32, Ja), Pair(37, Ca),
+                                  Pair(42, Sa)));
 }
 
 TEST_F(ConfigTest, ParsesAnOrderWholeOrNotAtAll) {

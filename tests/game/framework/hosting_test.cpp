@@ -99,8 +99,10 @@ TEST_F(HostingTest, TheFirstTemplateOfAKindIsPlayedAndEveryOneIsWarmedUpBefore) 
 }
 
 TEST_F(HostingTest, AGamesLightLastsForItsLevelAndOnlyAManipulatorShowsFog) {
-  content.miniGames[0].lighting = {.customSkyBox = kNight, .customSun = CustomSun{.light = {.intensity = 2}},
-                                   .customShadowDistance = 7, .fog = {.enabled = true}};
+  content.miniGames[0].lighting = {.customSkyBox = kNight,
+                                   .customSun = CustomSun{.light = {.intensity = 2}},
+                                   .customShadowDistance = 7,
+                                   .fog = {.enabled = true}};
   const Environment& scene = Environment::Active();
   Boot();
   EXPECT_EQ(scene.sky, kNight);

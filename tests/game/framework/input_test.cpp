@@ -67,8 +67,10 @@ TEST_F(InputTest, TheDragRelayPassesOnlyItsFirstFinger) {
 }
 
 TEST_F(InputTest, AFingerSnapsToOneElementAndIsFollowedBeyondIt) {
-  auto& left = AddSurface({.anchor = Anchor::kBottomLeft, .position = point, .size = {100, 100}}).Add<SnappedInputManager>();
-  auto& right = AddSurface({.anchor = Anchor::kBottomLeft, .position = {300, 900}, .size = {100, 100}}).Add<SnappedInputManager>();
+  auto& left =
+      AddSurface({.anchor = Anchor::kBottomLeft, .position = point, .size = {100, 100}}).Add<SnappedInputManager>();
+  auto& right = AddSurface({.anchor = Anchor::kBottomLeft, .position = {300, 900}, .size = {100, 100}})
+                    .Add<SnappedInputManager>();
   std::optional<Vec3> released;
   left.ObjectReleased.Connect([&](Vec3 at) { released = at; });
 
@@ -86,7 +88,8 @@ TEST_F(InputTest, AFingerSnapsToOneElementAndIsFollowedBeyondIt) {
 TEST_F(InputTest, AScreenPointFallsOnTheLevelPlane) {
   const auto& camera = Scene::AddNode("Camera", {.position = {1, 8, -6}, .euler = {50, 10, 0}}).Add<Camera>();
   const Vec3 onPlane{2, -1, 3};
-  EXPECT_THAT(InputPositionUtil::ScreenToWorldPosition(camera.WorldToScreen(onPlane), camera, -1), IsNear(onPlane, 1e-3f));
+  EXPECT_THAT(InputPositionUtil::ScreenToWorldPosition(camera.WorldToScreen(onPlane), camera, -1),
+              IsNear(onPlane, 1e-3f));
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST_F(InterfaceTest, TheHandShowsOnlyInListedGamesAndStaysAwayOnceHidden) {
   Boot();
   const auto showHand = [this]() -> EasyTutorialHandler& {
     Node& game = Game().GetNode();
-    auto& tutorial = game.Add<EasyTutorialHandler>({{{Game().MiniGameCamera(), HandActionTypes::Drag, game, game, LoopTypes::Normal}}});
+    auto& tutorial = game.Add<EasyTutorialHandler>(
+        {{{Game().MiniGameCamera(), HandActionTypes::Drag, game, game, LoopTypes::Normal}}});
     tutorial.ShowTutorial(0, 0.1f);
     RunSeconds(0.2);
     return tutorial;

@@ -159,7 +159,8 @@ TEST_F(LevelFlowTest, TheNoTouchAdIsArmedDuringLevelsOnceThePlayerHasConsented) 
   remote.Set("NoTouchInterstitialEnabled", true);
   std::string trace;
   BuildScene();
-  Scene::AddNode("Switch").Add<NoTouchInterstitialManager>({.enable = [&] { trace += '+'; }, .disable = [&] { trace += '-'; }});
+  Scene::AddNode("Switch").Add<NoTouchInterstitialManager>(
+      {.enable = [&] { trace += '+'; }, .disable = [&] { trace += '-'; }});
   CompleteRemoteConfig();
   EXPECT_EQ(trace, "");
 

@@ -29,7 +29,8 @@ TEST_F(UtilitiesTest, DrawsWithoutRepetitionUseUpTheListBeforeRefilling) {
   const std::vector<int> source{1, 2, 3, 4};
   std::vector<int> rest;
   const auto draw = [&] { return Extensions::PickRandomNoRepeat(source, rest, {4}); };
-  for (int round = 0; round < 2; ++round) EXPECT_THAT((std::vector{draw(), draw(), draw()}), UnorderedElementsAre(1, 2, 3));
+  for (int round = 0; round < 2; ++round)
+    EXPECT_THAT((std::vector{draw(), draw(), draw()}), UnorderedElementsAre(1, 2, 3));
   EXPECT_THAT(Extensions::GetRandomElements(source, 8), UnorderedElementsAre(1, 2, 3, 4));
 }
 
@@ -42,9 +43,9 @@ TEST_F(UtilitiesTest, ALerpEndsOnOneUnlessItIsInterrupted) {
   frameSeconds = 1.0 / 16;
   const auto run = [this](float seconds, size_t interruptAfter) {
     std::vector<float> calls;
-    CoroutineManager::Instance().StartRoutine(CoroutineManager::LerpCoroutine(
-        [&](float value) { calls.push_back(value); }, [&] { calls.push_back(-1); },
-        [&] { return calls.size() == interruptAfter; }, seconds));
+    CoroutineManager::Instance().StartRoutine(
+        CoroutineManager::LerpCoroutine([&](float value) { calls.push_back(value); }, [&] { calls.push_back(-1); },
+                                        [&] { return calls.size() == interruptAfter; }, seconds));
     RunSeconds(1);
     return calls;
   };

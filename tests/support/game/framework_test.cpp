@@ -40,7 +40,8 @@ void FrameworkTest::BindServices() {
     });
   }
   FunctionBinder::Bind(IS_REWARDED_AD_READY, [this] { return isRewardedAdReady; });
-  FunctionBinder::Bind(SHOW_REWARDED_AD, [this](const Value& placement) { rewardedRequests.push_back(placement.ToText()); });
+  FunctionBinder::Bind(SHOW_REWARDED_AD,
+                       [this](const Value& placement) { rewardedRequests.push_back(placement.ToText()); });
   FunctionBinder::Bind(SHOW_INTERSTITIAL_AD, [this](const Value&) { ++interstitialRequests; });
 }
 

@@ -26,7 +26,8 @@ std::vector<Level> Levels(int variantsOfEach) {
   games.push_back(template_game::Template());
   std::vector<Level> levels;
   for (const MiniGameTemplate& game : games) {
-    for (int variant = 0; variant < std::min(game.variants, variantsOfEach); ++variant) levels.push_back({game.name, variant});
+    for (int variant = 0; variant < std::min(game.variants, variantsOfEach); ++variant)
+      levels.push_back({game.name, variant});
   }
   return levels;
 }
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryVariantTest, testing::ValuesIn(Levels(INT_MAX)),
 
 TEST_P(EveryVariantTest, IsWonAtEveryFrameRate) {
   for (const int rate : {30, 60, 120}) {
-    const AutoplayRun run(GetParam().With({"--fps", std::to_string(rate), "--seed", std::to_string(rate + GetParam().variant)}));
+    const AutoplayRun run(
+        GetParam().With({"--fps", std::to_string(rate), "--seed", std::to_string(rate + GetParam().variant)}));
     SCOPED_TRACE(run.description);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.Column("result"), ElementsAre("won"));
@@ -62,9 +64,8 @@ TEST_P(EveryGameTest, ReplaysTheSameWhetherItIsDrawnOrNot) {
 
 TEST(ShippedOrderTest, SurvivesChaosOnceRound) {
   const TemporaryFolder data;
-  const Log::Listener failOnException([](LogLevel level, std::string_view message) {
-    EXPECT_NE(level, LogLevel::Exception) << message;
-  });
+  const Log::Listener failOnException(
+      [](LogLevel level, std::string_view message) { EXPECT_NE(level, LogLevel::Exception) << message; });
   Playthrough playthrough({.dataFolder = data.Path(), .seed = 1}, {.chaosSeconds = 6});
 
   int level = 0;

@@ -17,7 +17,8 @@ bool CanPick(const MiniGameManager& game, const PickableObject& pepper) {
 
 Routine PlayPickThePapper(Finger& finger, const MiniGameManager& game) {
   const auto peppers = AllActive<PickableObject>(game.GetNode());
-  const auto found = std::ranges::find_if(peppers, [&](Ref<const PickableObject> pepper) { return CanPick(game, *pepper); });
+  const auto found =
+      std::ranges::find_if(peppers, [&](Ref<const PickableObject> pepper) { return CanPick(game, *pepper); });
   if (found == peppers.end()) co_return;
 
   const Node& pepper = (*found)->GetNode();

@@ -28,7 +28,8 @@ Routine PlaySliceThePepper(Finger& finger, const MiniGameManager& game) {
   const auto vegetables = AllActive<Vegetable>(game.GetNode());
   const auto isDue = [&](Ref<const Vegetable> vegetable) { return vegetable && IsAboutToPass(*vegetable, knife); };
   while (std::ranges::none_of(vegetables, isDue)) co_await NextFrame();
-  if (const std::optional<Vec2> point = ClearPointNear(rest, game.GetNode())) co_await finger.Hold(*point, kChopSeconds);
+  if (const std::optional<Vec2> point = ClearPointNear(rest, game.GetNode()))
+    co_await finger.Hold(*point, kChopSeconds);
 }
 
 }  // namespace zestivo::autoplay

@@ -55,9 +55,9 @@ TEST_F(ChestRoomTest, ThreeKeysOpenThreeChestsAndLeavingRestoresTheLevel) {
   EXPECT_TRUE(Game().MiniGameCamera().IsLive());
   EXPECT_FALSE(IsOpen(kKeyOverlay));
   EXPECT_THAT(FilledSlots(), Each(false));
-  EXPECT_THAT(
-      Sent("UI_Screen_ChestRoom_Close"),
-      ElementsAre(Table{{"LevelIndex", 1}, {"LevelTag", "Fa"}, {"TotalPrimaryMoney", Paid()}, {"TotalSecondaryMoney", 0}}));
+  EXPECT_THAT(Sent("UI_Screen_ChestRoom_Close"),
+              ElementsAre(Table{
+                  {"LevelIndex", 1}, {"LevelTag", "Fa"}, {"TotalPrimaryMoney", Paid()}, {"TotalSecondaryMoney", 0}}));
 }
 
 TEST_F(ChestRoomTest, NoTouchReachesTheLevelOrTheHudBelow) {
@@ -73,10 +73,9 @@ TEST_F(ChestRoomTest, ThreeMoreKeysEndTheVisitByThemselvesAndTheNextVisitStartsA
   const auto firstVisit = Room().GetNode().FindAllInTree<BaseChestBehaviour>();
   OpenChests(3);
   TapButton("MoreKeysButton");
-  EXPECT_THAT(Sent("UI_Button_Rewarded_MoreKeys"), ElementsAre(Table{{"LevelIndex", 1},
-                                                                     {"LevelTag", "Fa"},
-                                                                     {"PrimaryMoneyEarned", Paid()},
-                                                                     {"SecondaryMoneyEarned", 0}}));
+  EXPECT_THAT(Sent("UI_Button_Rewarded_MoreKeys"),
+              ElementsAre(Table{
+                  {"LevelIndex", 1}, {"LevelTag", "Fa"}, {"PrimaryMoneyEarned", Paid()}, {"SecondaryMoneyEarned", 0}}));
   SendRewardedResult("RewardedChest", true);
   EXPECT_EQ(Room().GetUsableKey(), nullptr);
   SendRewardedResult("3MoreKeys", true);

@@ -49,7 +49,9 @@ class RewardsTest : public FrameworkTest {
   }
 
   static bool IsOpen(OverlayTypes type) { return GameManager::UIManager().IsOverlayOpen(type); }
-  static ChestOpeningMetaMiniGameManager& Room() { return *Scene::Root().FindInTree<ChestOpeningMetaMiniGameManager>(); }
+  static ChestOpeningMetaMiniGameManager& Room() {
+    return *Scene::Root().FindInTree<ChestOpeningMetaMiniGameManager>();
+  }
 
   static Floating3DItemOverlayUIElement& Bubble(OverlayTypes type) {
     return *GameManager::UIManager().GetOverlayUI<Floating3DItemOverlayUI>(type)->Floating3DItemOverlayUiElement;

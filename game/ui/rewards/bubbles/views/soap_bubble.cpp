@@ -18,8 +18,9 @@ constexpr float kPopSeconds = 0.8f;
 
 /// The colours of a thin film, which run round as `phase` goes from 0 to 1.
 Color Iridescence(float phase) {
-  static const Gradient kSheen{{0, Color::Hex(0x35D6FF)},    {0.22f, Color::Hex(0x8A7BFF)}, {0.42f, Color::Hex(0xFF6FD0)},
-                               {0.62f, Color::Hex(0xFFE066)}, {0.8f, Color::Hex(0x5CF5C0)},  {1, Color::Hex(0x35D6FF)}};
+  static const Gradient kSheen{{0, Color::Hex(0x35D6FF)},     {0.22f, Color::Hex(0x8A7BFF)},
+                               {0.42f, Color::Hex(0xFF6FD0)}, {0.62f, Color::Hex(0xFFE066)},
+                               {0.8f, Color::Hex(0x5CF5C0)},  {1, Color::Hex(0x35D6FF)}};
   return kSheen.At(Repeat(phase, 1));
 }
 

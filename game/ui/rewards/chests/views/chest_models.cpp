@@ -63,7 +63,8 @@ Shape ChestLid(Color wood) {
 }
 
 Shape ChestHoard() {
-  return (HeapOfCoins({0.85f, 0.4f, 0.52f}, 16, 0.42f, 3) + Gem(kRed).Placed({-0.45f, 0.42f, -0.15f}, {-20, 0, 25}, 0.42f) +
+  return (HeapOfCoins({0.85f, 0.4f, 0.52f}, 16, 0.42f, 3) +
+          Gem(kRed).Placed({-0.45f, 0.42f, -0.15f}, {-20, 0, 25}, 0.42f) +
           Gem(kSkyBlue).Placed({0.5f, 0.36f, -0.2f}, {-20, 0, -25}, 0.36f))
       .Moved({0, kChestHinge.y, 0});
 }

@@ -33,7 +33,8 @@ KeyBehaviour& AddKey(Node& room, int index) {
   const Vec3 rest = kKeyRestPlace + kRight * (kKeySpacing * (index - 1));
   Node& key = room.AddChild("Key", {.position = rest});
   Node& body = key.AddChild("Body");
-  Node& model = AddModel(body, "Model", CachedMesh([] { return GoldenKey(); }), {.euler = {25, 0, 20}, .scale = Vec3(0.78f)}, {.glow = 0.3f});
+  Node& model = AddModel(body, "Model", CachedMesh([] { return GoldenKey(); }),
+                         {.euler = {25, 0, 20}, .scale = Vec3(0.78f)}, {.glow = 0.3f});
   model.Add<Bob>({.period = 1.5f, .phase = 0.2f * index, .timeline = Timeline::Unscaled});
   model.Add<Sway>({.degrees = 22, .axis = kUp, .phase = 0.2f * index, .timeline = Timeline::Unscaled});
 
@@ -53,9 +54,10 @@ KeyBehaviour& AddKey(Node& room, int index) {
 void FlyToKeyhole(KeyBehaviour& key, ChestBehaviour& chest) {
   const Vec3 from = key.GetNode().Position();
   const Vec3 to = chest.GetNode().ToWorld(kKeyholePlace + kBack * 0.4f);
-  Tween::Value(key, 0, 1, kUnlockSeconds, [&key, from, to](float t) {
-    key.GetNode().SetPosition(Lerp(from, to, t) + kUp * (5 * t * (1 - t)));
-  }).Eased(Ease::OutSine).Unscaled();
+  Tween::Value(key, 0, 1, kUnlockSeconds,
+               [&key, from, to](float t) { key.GetNode().SetPosition(Lerp(from, to, t) + kUp * (5 * t * (1 - t))); })
+      .Eased(Ease::OutSine)
+      .Unscaled();
 }
 
 /// Springs up whenever it is shown.
@@ -80,15 +82,18 @@ void AddCurtains(Node& parent, ChestOpeningMetaMiniGameManager& room) {
 
 ChestOpeningMetaMiniGameManager& AddChestRoom(Node& parent, Canvas& popups) {
   Node& room = parent.AddChild("ChestRoom", {.position = kRoomPlace, .active = false, .layer = kChestRoomLayer});
-  ChestOpeningMetaMiniGameManager::Settings parts{.chestParents = AddTreasury(room), .lighting = {.customShadowDistance = 32}};
+  ChestOpeningMetaMiniGameManager::Settings parts{.chestParents = AddTreasury(room),
+                                                  .lighting = {.customShadowDistance = 32}};
   parts.chests = AddChests(room, std::ssize(parts.chestParents));
   for (int i = 0; i < RewardedKeysManager::kKeysForChestRoom; ++i) parts.keyBehaviours.push_back(AddKey(room, i));
 
   // Touches that miss the chests must not reach the level and the HUD below.
-  AddWidget(AddCanvas(room, "Floor", kChestRoomCameraOrder - 1), "TouchBlocker", {.anchor = Anchor::kFill, .touchable = true});
+  AddWidget(AddCanvas(room, "Floor", kChestRoomCameraOrder - 1), "TouchBlocker",
+            {.anchor = Anchor::kFill, .touchable = true});
   Node& screen = AddCanvas(room, "Screen", kChestRoomCanvasOrder);
   AddRibbon(screen, {.anchor = Anchor::kTopLeft, .position = {385, kHudRow - 15}, .scale = 0.76f}, "Pick a Chest!");
-  parts.watchRewardedButton = Springy(AddWatchAdButton(screen, "MoreKeysButton", {.position = {0, -550}}, "+3 Keys"), 0.4f);
+  parts.watchRewardedButton =
+      Springy(AddWatchAdButton(screen, "MoreKeysButton", {.position = {0, -550}}, "+3 Keys"), 0.4f);
   parts.noThanksButton = Springy(AddQuietButton(screen, "NoThanksButton", {.position = {0, -725}}), 0.7f);
 
   auto& manager = room.Add<ChestOpeningMetaMiniGameManager>(std::move(parts));

@@ -36,7 +36,8 @@ ChestRig AddRig(Node& parent, std::string name, Color wood) {
   Node& root = parent.AddChild(std::move(name));
   root.Add<BoxCollider>({.size = {2.2f, 1.6f, 1.5f}, .center = {0, 0.75f, 0}, .trigger = true});
   Node& body = AddModel(root, "Body", CachedMesh([&] { return ChestBody(wood); }, wood), {}, {.glow = kPolish});
-  Node& lid = AddModel(body, "Lid", CachedMesh([&] { return ChestLid(wood); }, wood), {.position = kChestHinge}, {.glow = kPolish});
+  Node& lid = AddModel(body, "Lid", CachedMesh([&] { return ChestLid(wood); }, wood), {.position = kChestHinge},
+                       {.glow = kPolish});
   Node& hoard = AddTrim(body, "Hoard", CachedMesh([] { return ChestHoard(); }), {.active = false}, {.glow = 0.5f});
   Node& amount = root.AddChild("Amount", {.active = false});
   amount.Add<Text3D>({.style = {.size = 0.85f, .outline = 0.13f, .shadow = 0.05f}, .facesCamera = true, .onTop = true});
@@ -51,9 +52,12 @@ Clip Inviting(const ChestRig& chest, float rest) {
                           {at(0.12f), {1.08f, 0.88f, 1.08f}, Ease::OutQuad},
                           {at(0.26f), {0.95f, 1.1f, 0.95f}, Ease::OutQuad},
                           {at(0.8f), kOne, Ease::OutElastic}});
-  clip.Position(chest.body, {{at(0.12f), kZero}, {at(0.28f), kUp * 0.2f, Ease::OutQuad}, {at(0.44f), kZero, Ease::InQuad}});
-  clip.Euler(chest.body, {{at(0.12f), kZero}, {at(0.24f), {0, 0, 6}}, {at(0.38f), {0, 0, -5}}, {at(0.6f), kZero, Ease::OutBack}});
-  clip.Euler(chest.lid, {{at(0.2f), kZero}, {at(0.36f), {12, 0, 0}, Ease::OutQuad}, {at(0.65f), kZero, Ease::OutBounce}});
+  clip.Position(chest.body,
+                {{at(0.12f), kZero}, {at(0.28f), kUp * 0.2f, Ease::OutQuad}, {at(0.44f), kZero, Ease::InQuad}});
+  clip.Euler(chest.body,
+             {{at(0.12f), kZero}, {at(0.24f), {0, 0, 6}}, {at(0.38f), {0, 0, -5}}, {at(0.6f), kZero, Ease::OutBack}});
+  clip.Euler(chest.lid,
+             {{at(0.2f), kZero}, {at(0.36f), {12, 0, 0}, Ease::OutQuad}, {at(0.65f), kZero, Ease::OutBounce}});
   return clip.Looping();
 }
 
@@ -73,13 +77,20 @@ Clip Bursting(const ChestRig& chest) {
                           {kBurst, {1.18f, 0.72f, 1.18f}, Ease::OutQuad},
                           {kBurst + 0.08f, {0.9f, 1.25f, 0.9f}},
                           {kBurst + 0.8f, kOne, Ease::OutElastic}});
-  clip.Position(chest.body, {{kBurst, kZero}, {kBurst + 0.14f, kUp * 0.4f, Ease::OutQuad}, {kBurst + 0.45f, kZero, Ease::OutBounce}});
-  clip.Euler(chest.lid, {{kBurst, kZero}, {kBurst + 0.1f, {135, 0, 0}, Ease::OutQuad}, {kBurst + 0.7f, {118, 0, 0}, Ease::OutBounce}});
+  clip.Position(
+      chest.body,
+      {{kBurst, kZero}, {kBurst + 0.14f, kUp * 0.4f, Ease::OutQuad}, {kBurst + 0.45f, kZero, Ease::OutBounce}});
+  clip.Euler(
+      chest.lid,
+      {{kBurst, kZero}, {kBurst + 0.1f, {135, 0, 0}, Ease::OutQuad}, {kBurst + 0.7f, {118, 0, 0}, Ease::OutBounce}});
   clip.Active(chest.hoard, {{0, false}, {kBurst, true}});
   clip.Scale(chest.lure, Curve{{0, 1}, {kBurst, 0, Ease::InBack}}).Active(chest.lure, {{0, true}, {kBurst, false}});
   clip.Active(chest.amount, {{0, false}, {kBurst, true}});
-  clip.Scale(chest.amount, Curve{{kBurst, 0}, {kBurst + 0.25f, 1.45f, Ease::OutBack}, {kBurst + 0.8f, 1, Ease::InOutSine}});
-  clip.Position(chest.amount, {{kBurst, kUp}, {kBurst + 0.25f, kUp * 1.9f, Ease::OutQuad}, {kBurst + 0.8f, kKeyholePlace, Ease::InOutCubic}});
+  clip.Scale(chest.amount,
+             Curve{{kBurst, 0}, {kBurst + 0.25f, 1.45f, Ease::OutBack}, {kBurst + 0.8f, 1, Ease::InOutSine}});
+  clip.Position(
+      chest.amount,
+      {{kBurst, kUp}, {kBurst + 0.25f, kUp * 1.9f, Ease::OutQuad}, {kBurst + 0.8f, kKeyholePlace, Ease::InOutCubic}});
   return clip.Call(kBurst, [&root = chest.root] { SpillCoins(root); }).Event(kBurst + 0.1f, "Opened");
 }
 

@@ -53,9 +53,14 @@ Tween KeyholeCurtain::Move(float from, float to, bool stopsTouches) {
 void KeyholeCurtain::Draw(Painter& painter, const Rect& rect) const {
   const float size = kFullSize * Lerp(_openness, _openness * _openness * _openness, 0.7f);
   const float rim = std::min(0.14f * size, 34.0f);
-  const Hem hems[] = {{0, art::kCoin.WithAlpha(0)}, {0.1f * rim, art::kCoin}, {rim, art::kCoin}, {1.1f * rim, kCloth}, {kFarAway, kCloth}};
+  const Hem hems[] = {{0, art::kCoin.WithAlpha(0)},
+                      {0.1f * rim, art::kCoin},
+                      {rim, art::kCoin},
+                      {1.1f * rim, kCloth},
+                      {kFarAway, kCloth}};
   const auto corner = [&](Vec2 point, const Hem& hem) {
-    return DrawVertex{.position = {rect.Center() + point * size + Normalized(point) * hem.distance, 0}, .color = hem.color};
+    return DrawVertex{.position = {rect.Center() + point * size + Normalized(point) * hem.distance, 0},
+                      .color = hem.color};
   };
 
   const std::vector<Vec2>& outline = art::Cached([] { return KeyholeOutline(); });
@@ -63,7 +68,8 @@ void KeyholeCurtain::Draw(Painter& painter, const Rect& rect) const {
     const Vec2 from = outline[i];
     const Vec2 to = outline[(i + 1) % outline.size()];
     for (const Hem* hem = hems; hem + 1 != std::end(hems); ++hem) {
-      painter.Picture({}, Quad{corner(from, hem[0]), corner(to, hem[0]), corner(to, hem[1]), corner(from, hem[1])}, kWhite);
+      painter.Picture({}, Quad{corner(from, hem[0]), corner(to, hem[0]), corner(to, hem[1]), corner(from, hem[1])},
+                      kWhite);
     }
   }
 }

@@ -39,16 +39,23 @@ Shape Steps() {
     const float depth = row == kRows - 1 ? 6 : kTread + 0.4f;
     const Vec3 edge = StandPlace(row, 0) + kBack * (kTread / 2);
     const Vec3 middle = edge + kForward * (depth / 2);
-    steps += Box({16, kRise, depth}).Painted(kStone.Lighter(0.15f), kMatte).Moved(middle + Vec3(0, -kRise / 2 - 0.1f, 0.1f));
+    steps +=
+        Box({16, kRise, depth}).Painted(kStone.Lighter(0.15f), kMatte).Moved(middle + Vec3(0, -kRise / 2 - 0.1f, 0.1f));
     steps += Box({16, 0.24f, depth}, 0.1f).Painted(kMarble, kMatte).Moved(middle + kDown * 0.12f);
     steps += Box({2.7f, kRise, depth}, 0.12f).Painted(kCoin, kSatin).Moved(middle + Vec3(0, 0.02f - kRise / 2, -0.03f));
-    steps += Box({2.4f, kRise, depth}, 0.12f).Painted(kVelvet, kMatte).Moved(middle + Vec3(0, 0.04f - kRise / 2, -0.06f));
+    steps +=
+        Box({2.4f, kRise, depth}, 0.12f).Painted(kVelvet, kMatte).Moved(middle + Vec3(0, 0.04f - kRise / 2, -0.06f));
   }
   return steps;
 }
 
 Shape Stand() {
-  return Lathe({{1.14f, 0, 0, kCoin}, {1.14f, 0.12f, 0.04f}, {1.06f, 0.12f, 0, kMint}, {1.04f, kStandHeight, 0.05f}, {0, kStandHeight}}, 24)
+  return Lathe({{1.14f, 0, 0, kCoin},
+                {1.14f, 0.12f, 0.04f},
+                {1.06f, 0.12f, 0, kMint},
+                {1.04f, kStandHeight, 0.05f},
+                {0, kStandHeight}},
+               24)
       .WithGloss(kSatin)
       .Scaled({1.04f, 1, 0.88f});
 }
@@ -60,13 +67,15 @@ Shape KeyCushion() {
                   Box({2.4f, 0.08f, 12}, 0.02f).Painted(kVelvet, kMatte).Moved({0, 0, -7});
   cushion += Box({4, 0.62f, 1.6f}, 0.3f, 2).Painted(Color::Hex(0xD92B5A), kSatin).Moved(place + kUp * 0.3f);
   cushion += Box({4.1f, 0.12f, 1.7f}, 0.06f).Painted(kCoin).Moved(place + kUp * 0.26f);
-  return cushion + Ball(0.17f, 10).Painted(kCoin).Moved(place + Vec3(2.05f, 0.26f, -0.85f)).Repeated(2, {0, 0, 1.7f}).Paired();
+  return cushion +
+         Ball(0.17f, 10).Painted(kCoin).Moved(place + Vec3(2.05f, 0.26f, -0.85f)).Repeated(2, {0, 0, 1.7f}).Paired();
 }
 
 /// A round niche with golden rays, for the idol.
 Shape Niche() {
-  const Shape disc = Lathe({{1.95f, 0, 0, kVelvet}, {0, 0}}, 32).PaintedBy(
-      [](Vec3 p) { return Lerp(kSkyBlue.Lighter(0.5f), kVelvet, glm::length(p) / 2); }, kMatte);
+  const Shape disc =
+      Lathe({{1.95f, 0, 0, kVelvet}, {0, 0}}, 32)
+          .PaintedBy([](Vec3 p) { return Lerp(kSkyBlue.Lighter(0.5f), kVelvet, glm::length(p) / 2); }, kMatte);
   const Shape ray = Patch(1, 1, [](float u, float v) { return Vec3((u - 0.5f) * 0.42f * v, 0.02f, 1.95f * v); });
   const Shape rays = ray.PaintedBy([](Vec3 p) { return Lerp(kWhite, kSkyBlue, p.z / 2); }, kMatte).Ringed(12);
   const Shape frame = Torus(2.05f, 0.2f, 32).Painted(kCoin) +
@@ -81,7 +90,8 @@ Shape Banner() {
   };
   return pennant(0.72f, 2.9f).Painted(kCoin, kSatin) +
          pennant(0.6f, 2.82f).Painted(Color::Hex(0xF0507A), kMatte).Moved({0, 0, -0.04f}) +
-         GoldenKey().Placed({0, -1.9f, -0.12f}, kZero, 0.62f) + Capsule({-0.9f, 0, 0}, {0.9f, 0, 0}, 0.09f).Painted(kCoin);
+         GoldenKey().Placed({0, -1.9f, -0.12f}, kZero, 0.62f) +
+         Capsule({-0.9f, 0, 0}, {0.9f, 0, 0}, 0.09f).Painted(kCoin);
 }
 
 Shape Brazier() {
@@ -102,10 +112,13 @@ Shape Riches() {
     const Vec3 slope = radii * Vec3(place.x < 0 ? 0.4f : -0.4f, 0.85f, -0.35f);
     return (HeapOfCoins(radii, coins, 0.52f, coins) + Gem(gem).Placed(slope, {-25, 0, place.x * 7}, 0.7f)).Moved(place);
   };
-  Shape riches = heap({-2.5f, kTop, 7.9f}, {2.2f, 1.7f, 1.4f}, 52, kRed) + heap({2.6f, kTop, 7.9f}, {2.2f, 1.5f, 1.4f}, 50, kGreen) +
-                 heap({-3.5f, 0, -3.9f}, {1.4f, 1, 1.7f}, 38, kSkyBlue) + heap({3.5f, 0, -4.2f}, {1.4f, 1.1f, 1.7f}, 39, kPurple) +
-                 heap({-2.7f, 0, -7.4f}, {1.3f, 0.7f, 1.3f}, 26, kPink) + heap({2.8f, 0, -7.7f}, {1.3f, 0.6f, 1.3f}, 25, kRed);
-  for (const Vec2& spot : {Vec2(-2.6f, -1.9f), {2.3f, -2.1f}, {2.9f, -1.8f}, {-1.7f, -5.3f}, {1.8f, -5.6f}, {-2.2f, -5.7f}}) {
+  Shape riches =
+      heap({-2.5f, kTop, 7.9f}, {2.2f, 1.7f, 1.4f}, 52, kRed) +
+      heap({2.6f, kTop, 7.9f}, {2.2f, 1.5f, 1.4f}, 50, kGreen) +
+      heap({-3.5f, 0, -3.9f}, {1.4f, 1, 1.7f}, 38, kSkyBlue) + heap({3.5f, 0, -4.2f}, {1.4f, 1.1f, 1.7f}, 39, kPurple) +
+      heap({-2.7f, 0, -7.4f}, {1.3f, 0.7f, 1.3f}, 26, kPink) + heap({2.8f, 0, -7.7f}, {1.3f, 0.6f, 1.3f}, 25, kRed);
+  for (const Vec2& spot :
+       {Vec2(-2.6f, -1.9f), {2.3f, -2.1f}, {2.9f, -1.8f}, {-1.7f, -5.3f}, {1.8f, -5.6f}, {-2.2f, -5.7f}}) {
     riches += GoldCoin().Placed({spot.x, 0.06f, spot.y}, {90, 0, 0}, 0.5f);
   }
   return riches;
@@ -113,7 +126,8 @@ Shape Riches() {
 
 void AddIdol(Node& room) {
   const Shape pepper = Pepper({PepperKind::Chili, kCoin, Detail::Hero}).Turned({-90, 0, 0}).Turned({0, 90, 0});
-  Node& idol = AddTrim(room, "Idol", pepper.Placed(kZero, {0, 0, -25}, 1.35f).ToMesh(), {.position = kIdolPlace}, {.glow = 0.3f});
+  Node& idol = AddTrim(room, "Idol", pepper.Placed(kZero, {0, 0, -25}, 1.35f).ToMesh(), {.position = kIdolPlace},
+                       {.glow = 0.3f});
   idol.Add<Bob>({.distance = 0.12f, .period = 2.6f, .timeline = kUnscaled});
   idol.Add<Sway>({.degrees = 30, .period = 5, .axis = kUp, .timeline = kUnscaled});
   AddSparkles(room, {.position = kIdolPlace + kBack, .scale = 1.2f, .reach = 2, .timeline = kUnscaled});
@@ -135,8 +149,14 @@ std::vector<Ref<Node>> AddTreasury(Node& room) {
   camera.Lens.layers = MaskOf(kChestRoomLayer);
   camera.Lens.order = kChestRoomCameraOrder;
 
-  AddFloor(room, {.texture = Checker(kStone.Lighter(0.55f), kStone.Lighter(0.25f)), .center = {0, 0, -7}, .size = {16, 12}, .tile = 2.4f});
-  AddWall(room, {.texture = WallTiles(kStone, kStone.Darker(0.2f)), .center = {0, kTop + 7, kWallZ}, .size = {16, 14}, .tile = 3.2f});
+  AddFloor(room, {.texture = Checker(kStone.Lighter(0.55f), kStone.Lighter(0.25f)),
+                  .center = {0, 0, -7},
+                  .size = {16, 12},
+                  .tile = 2.4f});
+  AddWall(room, {.texture = WallTiles(kStone, kStone.Darker(0.2f)),
+                 .center = {0, kTop + 7, kWallZ},
+                 .size = {16, 14},
+                 .tile = 3.2f});
   Shape set = Steps() + KeyCushion() + Niche() + Banner().Moved({3.75f, kTop + 8.2f, kWallZ - 0.15f}).Paired();
 
   std::vector<Ref<Node>> stands;

@@ -30,9 +30,8 @@ Shape Socket() {
   const Shape dish =
       Lathe({{1, 0, 0, kOutline}, {0.9f, 0.1f, 0, pale}, {0.78f, 0.1f, 0, kSlate.Darker(0.35f)}, {0, 0.05f}}, 22);
   const Shape eye = Lathe({{0.27f, 0.12f}, {0, 0.12f}}, 12).Moved({0, 0, 0.17f});
-  const Shape slit = Patch(1, 1, [](float u, float v) {
-    return Vec3((u - 0.5f) * Lerp(0.44f, 0.16f, v), 0.12f, Lerp(-0.46f, 0.1f, v));
-  });
+  const Shape slit = Patch(
+      1, 1, [](float u, float v) { return Vec3((u - 0.5f) * Lerp(0.44f, 0.16f, v), 0.12f, Lerp(-0.46f, 0.1f, v)); });
   return (dish + (eye + slit).Painted(pale)).Turned({-90, 0, 0});
 }
 
@@ -48,7 +47,8 @@ Node& AddMovingKey(Node& overlay) {
 
 /// The key swells, spins twice and shrinks to the size of its slot.
 void Twirl(Node& key, float seconds) {
-  const Curve size{{0, kFloatingKeySize}, {0.35f, 1.5f * kFloatingKeySize, Ease::OutQuad}, {1, kSlottedKeySize, Ease::InQuad}};
+  const Curve size{
+      {0, kFloatingKeySize}, {0.35f, 1.5f * kFloatingKeySize, Ease::OutQuad}, {1, kSlottedKeySize, Ease::InQuad}};
   const Quat start = key.Rotation();
   Tween::Value(key, 0, 1, seconds, [&key, size, start](float t) {
     key.SetRotation(AngleAxis(720 * t, kUp) * Slerp(start, kNoRotation, t));
@@ -68,9 +68,10 @@ void Clink(Node& slot, Node& body) {
 KeySlotRect3DOverlayUIElement& AddSlot(Node& overlay, int index, Node& movingKey) {
   Node& node = overlay.AddChild("KeySlot");
   Node& body = node.AddChild("Body");
-  AddTrim(body, "Socket", CachedMesh([] { return Socket(); }), {.position = kForward * 4.0f * kSocketRadius, .scale = Vec3(kSocketRadius)},
-          {.lit = false});
-  Node& key = AddTrim(body, "Key", TiltedKeyMesh(), {.scale = Vec3(kSlottedKeySize), .active = false}, {.glow = kKeyGlow});
+  AddTrim(body, "Socket", CachedMesh([] { return Socket(); }),
+          {.position = kForward * 4.0f * kSocketRadius, .scale = Vec3(kSocketRadius)}, {.lit = false});
+  Node& key =
+      AddTrim(body, "Key", TiltedKeyMesh(), {.scale = Vec3(kSlottedKeySize), .active = false}, {.glow = kKeyGlow});
   key.Add<Sway>({.degrees = 20, .axis = kUp, .phase = 0.15f * index, .timeline = kUnscaled});
 
   auto& slot = node.Add<KeySlotRect3DOverlayUIElement>(key);
