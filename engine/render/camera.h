@@ -26,6 +26,8 @@ class Camera final : public Component {
     Color backgroundColor = kBlack;
     LayerMask layers = kAllLayers & ~MaskOf(kUiLayer);
     int order = 0;
+    /// False for what floats over every scene alike: it is lit by the default `Environment`, not the active one.
+    bool usesSceneLight = true;
     std::shared_ptr<Texture> target;  ///< A render texture to draw into, in place of the screen.
   };
 

@@ -16,6 +16,7 @@ std::optional<PixelRect> CameraPass::Draw(const Camera& camera, GLuint framebuff
 
   PrepareLight(camera);
   DrawTo(framebuffer, whole);
+  if (area.size != size) SetScissor(area);
   Clear(lens.backdrop == Backdrop::Color ? lens.backgroundColor : kClear);
   for (const PieceBatch batch : _sight.Opaque()) _meshes.Draw(batch);
   if (lens.backdrop == Backdrop::Sky) DrawSky(Environment::Active().sky);
@@ -26,7 +27,7 @@ std::optional<PixelRect> CameraPass::Draw(const Camera& camera, GLuint framebuff
 }
 
 void CameraPass::PrepareLight(const Camera& camera) {
-  const Environment& environment = Environment::Active();
+  const Environment environment = camera.Lens.usesSceneLight ? Environment::Active() : Environment{};
   ShadowFit& fit = _shadowFits[camera];
   const bool shadows =
       SunLight(environment).shadowStrength > 0 &&

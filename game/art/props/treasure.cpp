@@ -9,12 +9,14 @@ namespace {
 
 constexpr Color kDeepGold = Color::Hex(0xF09A10);
 
-/// Gives every triangle vertices of its own, so that each catches the light as one facet.
+/// Gives every triangle vertices and a shade of its own, so that each catches the light as one facet.
 Shape Faceted(const Shape& shape) {
   MeshData facets;
   for (const uint32_t index : shape.Data().indices) {
+    Vertex vertex = shape.Data().vertices[index];
+    vertex.color = vertex.color.ToColor().Lighter(0.16f * (facets.vertices.size() / 3 % 3));
     facets.indices.push_back(facets.vertices.size());
-    facets.vertices.push_back(shape.Data().vertices[index]);
+    facets.vertices.push_back(vertex);
   }
   facets.RecalculateNormals();
   return Shape(std::move(facets));
@@ -62,7 +64,7 @@ Shape GoldenKey() {
 }
 
 Shape Gem(Color color) {
-  return Faceted(Lathe({{0, -0.5f, 0, color}, {0.5f, 0.1f, 0, color.Lighter(0.25f)}, {0.3f, 0.35f}, {0, 0.35f}}, 7));
+  return Faceted(Lathe({{0, -0.5f, 0, color.Darker(0.2f)}, {0.5f, 0.1f, 0, color}, {0.3f, 0.35f}, {0, 0.35f}}, 7));
 }
 
 Shape HeapOfCoins(Vec3 radii, int coins, float coinSize, int seed) {

@@ -155,6 +155,16 @@ TEST_F(RendererTest, AnOverlayCameraLiesBetweenTwoLayersAtAnyRenderScale) {
   }
 }
 
+TEST_F(RendererTest, ACameraCanIgnoreTheScenesLight) {
+  AddCamera({.backdrop = Backdrop::Nothing, .layers = MaskOf(kUiLayer), .order = 2, .usesSceneLight = false});
+  AddSquare({.layer = kUiLayer}, {});
+  Draw();
+  const auto usual = At(0, 0);
+  Environment::Active().sun = Scene::AddNode("Sun", {.euler = {0, 180, 0}}).Add<Sun>();
+  Draw();
+  EXPECT_EQ(At(0, 0), usual);
+}
+
 TEST_F(RendererTest, NothingIsDrawnUnderALayerThatHidesTheScreen) {
   AddSquare({}, {});
   Panel cover(1, {{0, 0}, Screen::Size()}, kRed);

@@ -6,6 +6,7 @@
 #include "game/art/model.h"
 #include "game/art/palette.h"
 #include "game/art/props/treasure.h"
+#include "game/art/shapes/solids.h"
 #include "game/framework/stacking.h"
 #include "game/framework/utilities/anim_event_trigger_detector.h"
 #include "game/ui/rewards/bubbles/floating_3d_item_overlay_ui.h"
@@ -49,9 +50,12 @@ Shape WithVideoBadge(const Shape& prize) {
 
 Shape Coins() {
   const Shape coin = GoldCoin();
+  const Shape emblem = Tube({{0.07f, 0.15f, 0}, {0.03f, -0.03f, 0}, {-0.12f, -0.17f, 0}}, {0.1f, 0.08f, 0.02f},
+                            {.sides = 6, .steps = 2});
+  const Shape minted = coin + emblem.Painted(kOrange).Scaled({1, 1, 0.5f}).Moved({0, 0, -0.07f});
   return WithVideoBadge(coin.Placed({-0.3f, -0.14f, 0.15f}, {10, 30, 0}, 0.78f) +
                         coin.Placed({0.32f, 0.08f, 0.2f}, {10, -30, 0}, 0.74f) +
-                        coin.Placed({-0.06f, 0.2f, -0.15f}, {14, 8, 0}, 0.92f));
+                        minted.Placed({-0.06f, 0.2f, -0.15f}, {14, 8, 0}, 0.92f));
 }
 
 Shape Gems() {
@@ -84,7 +88,8 @@ void AddFloatingOverlays(Node& parent) {
                                      .farPlane = 2 * kPlaneDistance,
                                      .backdrop = Backdrop::Nothing,
                                      .layers = MaskOf(kOverlayLayer),
-                                     .order = kOverlayCameraOrder});
+                                     .order = kOverlayCameraOrder,
+                                     .usesSceneLight = false});
   Node& plane = root.AddChild("Overlays", {.position = kForward * kPlaneDistance});
   root.Add<Floating3DItemOverlayUIsHandler>({camera, plane});
 

@@ -32,7 +32,7 @@ Color FilmAt(Vec2 point) {
   const float rim = SmoothStep(0.45f, 1, reach);
   const Color film = Lerp(Color::Hex(0xCFF3FF), sheen, SmoothStep(0.3f, 0.85f, reach));
   return film.Lighter(0.85f * SmoothStep(0.94f, 0.98f, reach))
-      .WithAlpha((0.34f + 0.6f * rim * rim) * Coverage(reach - 1, 0.015f));
+      .WithAlpha((0.46f + 0.5f * rim * rim) * Coverage(reach - 1, 0.015f));
 }
 
 /// A round-ended streak that follows the rim.
@@ -60,7 +60,7 @@ Node& AddDisc(Node& skin, std::string name, Color (*colorAt)(Vec2), float depth)
 void Splash(Node& bubble) {
   const Vec3 place = bubble.Position() + kBack * bubble.WorldScale().x;
   const BurstOptions options{.scale = 1.5f * bubble.WorldScale().x, .timeline = kUnscaled};
-  PopRing(bubble, place, Color::Hex(0xB8F0FF), {.scale = 1.5f * options.scale, .timeline = kUnscaled});
+  PopRing(bubble, place, Color::Hex(0xB8F0FF), {.scale = 1.2f * options.scale, .timeline = kUnscaled});
   SplashJuice(bubble, place, Color::Hex(0x7FDFFF), options);
   BurstSparkles(bubble, place, options);
 }
@@ -93,7 +93,7 @@ SoapBubble AddSoapBubble(Node& node, MeshPtr contents) {
   AddDisc(skin, "Glints", GlintsAt, -1);
 
   Node& holder = body.AddChild("Holder");
-  Node& prize = AddTrim(holder, "Contents", std::move(contents), {}, {.glow = 0.4f});
+  Node& prize = AddTrim(holder, "Contents", std::move(contents), {}, {.glow = 0.3f});
   prize.Add<Sway>({.degrees = 28, .period = 2.4f, .axis = kUp, .timeline = kUnscaled});
 
   auto& animator = body.Add<Animator>({.timeline = kUnscaled});

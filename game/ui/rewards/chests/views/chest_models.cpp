@@ -40,7 +40,7 @@ Shape ChestBody(Color wood) {
   Shape body = Band(0.085f) + Band(0.81f) + Lock().Moved({0, 0.6f, -kDepth / 2 - 0.08f});
   body += Box({kWidth, 0.33f, kDepth}, 0.06f).Painted(wood.Darker(0.12f)).Moved({0, 0.29f, 0});
   body += Box({kWidth, 0.33f, kDepth}, 0.06f).Painted(wood).Moved({0, 0.6f, 0});
-  const Shape strap = Box({0.26f, 0.7f, kDepth + 0.1f}, 0.05f).Painted(kCoin).Moved({0.68f, 0.45f, 0}) +
+  const Shape strap = Box({0.22f, 0.7f, kDepth + 0.1f}, 0.05f).Painted(kCoin).Moved({0.68f, 0.45f, 0}) +
                       Rivet({0.68f, 0.45f, -kDepth / 2 - 0.05f});
   const Shape inside = Sheet({kWidth - 0.1f, kDepth - 0.1f}).Painted(wood.Darker(0.6f), kMatte);
   return body + strap.Paired() + inside.Placed({0, 0.9f, 0}, {90, 0, 0});
@@ -54,11 +54,15 @@ Shape ChestLid(Color wood) {
     const Shape stave = Vault(kWidth, kRadius, 180.0f * i / kStaves, 180.0f * (i + 1) / kStaves, 2);
     lid += stave.Painted(i % 2 == 0 ? wood : wood.Lighter(0.1f)).Moved({0, 0.15f, 0});
   }
-  Shape strap = Vault(0.28f, kRadius + 0.06f, 0, 180, 10).Painted(kCoin);
+  Shape strap = Vault(0.23f, kRadius + 0.06f, 0, 180, 10).Painted(kCoin);
   for (const float degrees : {30.0f, 75.0f}) {
     strap += Rivet((kRadius + 0.05f) * Vec3(0, 0.92f * std::sin(Radians(degrees)), -std::cos(Radians(degrees))));
   }
-  const Shape lining = Sheet({kWidth - 0.16f, kDepth - 0.16f}).Painted(wood.Darker(0.3f), kMatte).Turned({-90, 0, 0});
+  const Shape lining =
+      (Sheet({kWidth - 0.16f, kDepth - 0.16f})
+           .PaintedBy([&](Vec3 p) { return wood.Darker(0.3f + 0.4f * p.y); }, kMatte) +
+       Extrusion(StarOutline(5, 0.34f, 0.17f), 0.06f).Painted(kCoin).Placed({0, -0.12f, 0}, {0, 0, 180}))
+          .Turned({-90, 0, 0});
   return (lid + strap.Moved({0.68f, 0.15f, 0}).Paired() + lining).Moved(kLidMiddle);
 }
 

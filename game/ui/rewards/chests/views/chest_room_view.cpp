@@ -93,8 +93,8 @@ ChestOpeningMetaMiniGameManager& AddChestRoom(Node& parent, Canvas& popups) {
   Node& screen = AddCanvas(room, "Screen", kChestRoomCanvasOrder);
   AddRibbon(screen, {.anchor = Anchor::kTopLeft, .position = {385, kHudRow - 15}, .scale = 0.76f}, "Pick a Chest!");
   parts.watchRewardedButton =
-      Springy(AddWatchAdButton(screen, "MoreKeysButton", {.position = {0, -550}}, "+3 Keys"), 0.4f);
-  parts.noThanksButton = Springy(AddQuietButton(screen, "NoThanksButton", {.position = {0, -725}}), 0.7f);
+      Springy(AddWatchAdButton(screen, "MoreKeysButton", {.position = {0, -590}}, "+3 Keys"), 0.4f);
+  parts.noThanksButton = Springy(AddQuietButton(screen, "NoThanksButton", {.position = {0, -750}}), 0.7f);
 
   auto& manager = room.Add<ChestOpeningMetaMiniGameManager>(std::move(parts));
   manager.KeySpent.Connect(&FlyToKeyhole);

@@ -20,8 +20,8 @@ namespace {
 using namespace art;
 
 constexpr Timeline kUnscaled = Timeline::Unscaled;
-constexpr Color kChestWood = Color::Hex(0xE8452F);
-constexpr float kPolish = 0.12f;
+constexpr Color kChestWood = Color::Hex(0xE23328);
+constexpr float kPolish = 0.05f;
 
 struct ChestRig {
   Node& root;
@@ -39,6 +39,8 @@ ChestRig AddRig(Node& parent, std::string name, Color wood) {
   Node& lid = AddModel(body, "Lid", CachedMesh([&] { return ChestLid(wood); }, wood), {.position = kChestHinge},
                        {.glow = kPolish});
   Node& hoard = AddTrim(body, "Hoard", CachedMesh([] { return ChestHoard(); }), {.active = false}, {.glow = 0.5f});
+  // Shade on the chests would hardly show, and costs a good part of the frame in software.
+  for (MeshRenderer* part : body.FindAllInTree<MeshRenderer>()) part->ReceivesShadow = false;
   Node& amount = root.AddChild("Amount", {.active = false});
   amount.Add<Text3D>({.style = {.size = 0.85f, .outline = 0.13f, .shadow = 0.05f}, .facesCamera = true, .onTop = true});
   return {root, body, lid, hoard, amount, root.AddChild("Lure")};
@@ -63,7 +65,7 @@ Clip Inviting(const ChestRig& chest, float rest) {
 
 void SpillCoins(Node& chest) {
   const Vec3 mouth = chest.ToWorld({0, 1.1f, -0.3f});
-  BurstCoins(chest, mouth, {.scale = 1.35f, .direction = Normalized(Vec3(0, 1, -0.2f)), .timeline = kUnscaled});
+  BurstCoins(chest, mouth, {.scale = 1.6f, .direction = Normalized(Vec3(0, 1, -0.2f)), .timeline = kUnscaled});
   BurstCoins(chest, mouth, {.scale = 1, .direction = Normalized(Vec3(0, 1, -0.6f)), .timeline = kUnscaled});
   BurstSparkles(chest, mouth + kBack, {.scale = 1.5f, .timeline = kUnscaled});
   PopRing(chest, mouth, kCoin.Lighter(0.4f), {.scale = 2.4f, .timeline = kUnscaled});
@@ -82,7 +84,7 @@ Clip Bursting(const ChestRig& chest) {
       {{kBurst, kZero}, {kBurst + 0.14f, kUp * 0.4f, Ease::OutQuad}, {kBurst + 0.45f, kZero, Ease::OutBounce}});
   clip.Euler(
       chest.lid,
-      {{kBurst, kZero}, {kBurst + 0.1f, {135, 0, 0}, Ease::OutQuad}, {kBurst + 0.7f, {118, 0, 0}, Ease::OutBounce}});
+      {{kBurst, kZero}, {kBurst + 0.1f, {135, 0, 0}, Ease::OutQuad}, {kBurst + 0.7f, {124, 0, 0}, Ease::OutBounce}});
   clip.Active(chest.hoard, {{0, false}, {kBurst, true}});
   clip.Scale(chest.lure, Curve{{0, 1}, {kBurst, 0, Ease::InBack}}).Active(chest.lure, {{0, true}, {kBurst, false}});
   clip.Active(chest.amount, {{0, false}, {kBurst, true}});
@@ -111,8 +113,8 @@ BaseChestBehaviour& AddChest(Node& parent, int index) {
 BaseChestBehaviour& AddRewardedChest(Node& parent) {
   const ChestRig chest = AddRig(parent, "RewardedChest", kPurple);
   AddTrim(chest.lid, "Jewel", ChestJewels().ToMesh(), {}, {.glow = 0.4f});
-  chest.lure.SetLocalPosition({0.72f, 1.3f, -0.9f});
-  AddTrim(chest.lure, "Badge", VideoBadge().ToMesh(), {.euler = {25, 0, -10}, .scale = Vec3(0.9f)}, {.glow = 0.5f})
+  chest.lure.SetLocalPosition({0.62f, 1.3f, -0.9f});
+  AddTrim(chest.lure, "Badge", VideoBadge().ToMesh(), {.euler = {25, 0, -10}, .scale = Vec3(0.8f)}, {.glow = 0.5f})
       .Add<Bob>({.period = 1.1f, .timeline = kUnscaled});
   AddSparkles(chest.root, {.position = {0, 0.9f, -0.4f}, .reach = 1.7f, .timeline = kUnscaled});
   return chest.root.Add<RewardedChestBehaviour>(Animate(chest, 0.1f));

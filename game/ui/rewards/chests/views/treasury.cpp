@@ -18,39 +18,49 @@ using namespace art;
 
 constexpr Timeline kUnscaled = Timeline::Unscaled;
 constexpr int kRows = 3;
-constexpr float kColumnStep = 2.42f;
-constexpr float kRise = 1.15f;
+constexpr float kColumnStep = 2.5f;
+constexpr float kRise = 1.65f;
 constexpr float kTread = 2.5f;
 constexpr float kFirstRise = 0.45f;
 constexpr float kStandHeight = 0.2f;
 constexpr float kWallZ = 9.2f;
 constexpr float kTop = kFirstRise + (kRows - 1) * kRise;
-constexpr Vec3 kIdolPlace{0, kTop + 3.3f, kWallZ - 0.9f};
+constexpr Vec3 kIdolPlace{0, kTop + 2.55f, kWallZ - 0.9f};
 
 constexpr Color kStone = Color::Hex(0xC4B0F2);
 constexpr Color kMarble = Color::Hex(0xFFF0DC);
+constexpr Color kCrimson = Color::Hex(0xF0507A);
 constexpr Color kVelvet = Color::Hex(0x5F6FE0);
 
 Vec3 StandPlace(int row, int column) { return {kColumnStep * column, kFirstRise + kRise * row, kTread * row}; }
 
+/// A strip that climbs the front of a step and runs back across its top.
+Shape Runner(float width, float drop, float depth, float lift) {
+  const std::vector<Vec2> path{{0, -drop}, {0, -0.1f}, {0.03f, -0.03f}, {0.1f, 0}, {depth, 0}};
+  return Patch(1, path.size() - 1, [&](float u, float v) {
+    const Vec2 point = path[std::lround(v * (path.size() - 1))];
+    return Vec3(width * (u - 0.5f), point.y + lift, point.x - lift);
+  });
+}
+
+/// What lies on top comes first, so that little is drawn only to be covered.
 Shape Steps() {
   Shape steps;
   for (int row = 0; row < kRows; ++row) {
-    const float depth = row == kRows - 1 ? 6 : kTread + 0.4f;
-    const Vec3 edge = StandPlace(row, 0) + kBack * (kTread / 2);
-    const Vec3 middle = edge + kForward * (depth / 2);
-    steps +=
-        Box({16, kRise, depth}).Painted(kStone.Lighter(0.15f), kMatte).Moved(middle + Vec3(0, -kRise / 2 - 0.1f, 0.1f));
-    steps += Box({16, 0.24f, depth}, 0.1f).Painted(kMarble, kMatte).Moved(middle + kDown * 0.12f);
-    steps += Box({2.7f, kRise, depth}, 0.12f).Painted(kCoin, kSatin).Moved(middle + Vec3(0, 0.02f - kRise / 2, -0.03f));
-    steps +=
-        Box({2.4f, kRise, depth}, 0.12f).Painted(kVelvet, kMatte).Moved(middle + Vec3(0, 0.04f - kRise / 2, -0.06f));
+    const float depth = row == kRows - 1 ? 6 : kTread + 0.15f;
+    const Shape step = Runner(2.4f, kRise, depth, 0.04f).Painted(kVelvet, kMatte) +
+                       Runner(0.16f, kRise, depth, 0.05f).Painted(kCoin, kSatin).Moved({1.27f, 0, 0}).Paired() +
+                       Runner(16, 0.26f, depth, 0).Painted(kMarble, kMatte) +
+                       Sheet({16, kRise})
+                           .PaintedBy([](Vec3 p) { return kStone.Lighter(0.15f - 0.22f * p.y); }, kMatte)
+                           .Moved({0, -kRise / 2, 0.1f});
+    steps += step.Moved(StandPlace(row, 0) + kBack * (kTread / 2));
   }
   return steps;
 }
 
 Shape Stand() {
-  return Lathe({{1.14f, 0, 0, kCoin},
+  return Lathe({{1.14f, 0, 0, kPorcelain},
                 {1.14f, 0.12f, 0.04f},
                 {1.06f, 0.12f, 0, kMint},
                 {1.04f, kStandHeight, 0.05f},
@@ -60,13 +70,20 @@ Shape Stand() {
       .Scaled({1.04f, 1, 0.88f});
 }
 
+Shape Pillow() {
+  const auto swell = [](float t) { return std::sqrt(std::max(std::sin(t * kPi), 0.0f)); };
+  return Patch(20, 10,
+               [&](float u, float v) { return Vec3(4 * (u - 0.5f), 0.55f * swell(u) * swell(v), 1.6f * (v - 0.5f)); })
+      .PaintedBy([](Vec3 p) { return Lerp(kCrimson.Darker(0.35f), kCrimson, p.y / 0.55f); }, kSatin);
+}
+
 /// The carpet's end, and a tasselled cushion for the keys.
 Shape KeyCushion() {
   const Vec3 place{0, 0, kKeyRestPlace.z};
   Shape cushion = Box({2.7f, 0.04f, 12}, 0.02f).Painted(kCoin, kSatin).Moved({0, 0, -7}) +
                   Box({2.4f, 0.08f, 12}, 0.02f).Painted(kVelvet, kMatte).Moved({0, 0, -7});
-  cushion += Box({4, 0.62f, 1.6f}, 0.3f, 2).Painted(Color::Hex(0xD92B5A), kSatin).Moved(place + kUp * 0.3f);
-  cushion += Box({4.1f, 0.12f, 1.7f}, 0.06f).Painted(kCoin).Moved(place + kUp * 0.26f);
+  cushion += Pillow().Moved(place + kUp * 0.3f);
+  cushion += Box({4.1f, 0.14f, 1.7f}, 0.07f).Painted(kCoin).Moved(place + kUp * 0.26f);
   return cushion +
          Ball(0.17f, 10).Painted(kCoin).Moved(place + Vec3(2.05f, 0.26f, -0.85f)).Repeated(2, {0, 0, 1.7f}).Paired();
 }
@@ -81,7 +98,7 @@ Shape Niche() {
   const Shape frame = Torus(2.05f, 0.2f, 32).Painted(kCoin) +
                       Box({0.95f, 0.3f, 0.55f}, 0.1f).Painted(kMarble, kMatte).Moved({0, 0, 2.5f}).Ringed(16) +
                       Gem(kRed).Placed({0, 0.2f, 2.05f}, kZero, 0.34f).Ringed(8);
-  return (disc + rays + frame).Placed({0, kIdolPlace.y, kWallZ - 0.05f}, {-90, 0, 0});
+  return (disc + rays + frame).Placed({0, kIdolPlace.y, kWallZ - 0.05f}, {-90, 0, 0}, 0.84f);
 }
 
 Shape Banner() {
@@ -89,7 +106,7 @@ Shape Banner() {
     return Extrusion({{-half, 0}, {half, 0}, {half, -length}, {0, -length - half * 0.8f}, {-half, -length}}, 0.06f);
   };
   return pennant(0.72f, 2.9f).Painted(kCoin, kSatin) +
-         pennant(0.6f, 2.82f).Painted(Color::Hex(0xF0507A), kMatte).Moved({0, 0, -0.04f}) +
+         pennant(0.6f, 2.82f).Painted(kCrimson, kMatte).Moved({0, 0, -0.04f}) +
          GoldenKey().Placed({0, -1.9f, -0.12f}, kZero, 0.62f) +
          Capsule({-0.9f, 0, 0}, {0.9f, 0, 0}, 0.09f).Painted(kCoin);
 }
@@ -113,8 +130,7 @@ Shape Riches() {
     return (HeapOfCoins(radii, coins, 0.52f, coins) + Gem(gem).Placed(slope, {-25, 0, place.x * 7}, 0.7f)).Moved(place);
   };
   Shape riches =
-      heap({-2.5f, kTop, 7.9f}, {2.2f, 1.7f, 1.4f}, 52, kRed) +
-      heap({2.6f, kTop, 7.9f}, {2.2f, 1.5f, 1.4f}, 50, kGreen) +
+      heap({-4.6f, kTop, 7.4f}, {1.5f, 1.1f, 1.5f}, 42, kRed) + heap({4.6f, kTop, 7.4f}, {1.5f, 1, 1.5f}, 41, kGreen) +
       heap({-3.5f, 0, -3.9f}, {1.4f, 1, 1.7f}, 38, kSkyBlue) + heap({3.5f, 0, -4.2f}, {1.4f, 1.1f, 1.7f}, 39, kPurple) +
       heap({-2.7f, 0, -7.4f}, {1.3f, 0.7f, 1.3f}, 26, kPink) + heap({2.8f, 0, -7.7f}, {1.3f, 0.6f, 1.3f}, 25, kRed);
   for (const Vec2& spot :
@@ -126,15 +142,15 @@ Shape Riches() {
 
 void AddIdol(Node& room) {
   const Shape pepper = Pepper({PepperKind::Chili, kCoin, Detail::Hero}).Turned({-90, 0, 0}).Turned({0, 90, 0});
-  Node& idol = AddTrim(room, "Idol", pepper.Placed(kZero, {0, 0, -25}, 1.35f).ToMesh(), {.position = kIdolPlace},
-                       {.glow = 0.3f});
+  Node& idol = AddTrim(room, "Idol", pepper.Scaled({1.6f, 1.15f, 1.6f}).Turned({0, 0, -25}).ToMesh(),
+                       {.position = kIdolPlace}, {.glow = 0.3f});
   idol.Add<Bob>({.distance = 0.12f, .period = 2.6f, .timeline = kUnscaled});
   idol.Add<Sway>({.degrees = 30, .period = 5, .axis = kUp, .timeline = kUnscaled});
   AddSparkles(room, {.position = kIdolPlace + kBack, .scale = 1.2f, .reach = 2, .timeline = kUnscaled});
 }
 
 void AddBraziers(Node& room) {
-  const Vec3 place{4.1f, kTop, kWallZ - 1.1f};
+  const Vec3 place{3.55f, kTop, kWallZ - 0.7f};
   AddModel(room, "Braziers", Brazier().Moved(place).Paired().ToMesh());
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 fire{place.x * side, place.y + 2.75f, place.z};
@@ -145,7 +161,7 @@ void AddBraziers(Node& room) {
 }  // namespace
 
 std::vector<Ref<Node>> AddTreasury(Node& room) {
-  Camera& camera = AddCamera(room, {.from = {0, 12.2f, -16.6f}, .at = {0, 2.5f, 2.5f}});
+  Camera& camera = AddCamera(room, {.from = {0, 12.6f, -16.6f}, .at = {0, 2.9f, 2.5f}});
   camera.Lens.layers = MaskOf(kChestRoomLayer);
   camera.Lens.order = kChestRoomCameraOrder;
 
@@ -157,7 +173,7 @@ std::vector<Ref<Node>> AddTreasury(Node& room) {
                  .center = {0, kTop + 7, kWallZ},
                  .size = {16, 14},
                  .tile = 3.2f});
-  Shape set = Steps() + KeyCushion() + Niche() + Banner().Moved({3.75f, kTop + 8.2f, kWallZ - 0.15f}).Paired();
+  Shape set = KeyCushion() + Niche() + Banner().Moved({3.6f, kTop + 8.3f, kWallZ - 0.15f}).Paired();
 
   std::vector<Ref<Node>> stands;
   for (int row = 0; row < kRows; ++row) {
@@ -166,8 +182,8 @@ std::vector<Ref<Node>> AddTreasury(Node& room) {
       stands.push_back(room.AddChild("Stand", {.position = StandPlace(row, column) + kUp * kStandHeight}));
     }
   }
-  AddTrim(room, "Set", set.ToMesh());
-  AddTrim(room, "Riches", Riches().ToMesh(), {}, {.glow = 0.3f});
+  AddTrim(room, "Set", (set + Steps()).ToMesh());
+  AddTrim(room, "Riches", Riches().ToMesh(), {}, {.glow = 0.3f}).Get<MeshRenderer>().ReceivesShadow = false;
   AddIdol(room);
   AddBraziers(room);
   return stands;

@@ -22,7 +22,7 @@ constexpr Vec2 kFirstSlot{-244, -202};
 constexpr float kSlotStep = 88;
 constexpr float kSocketRadius = 39 * kOverlayUnit;
 constexpr float kSlottedKeySize = 43 * kOverlayUnit;
-constexpr float kKeyGlow = 0.4f;
+constexpr float kKeyGlow = 0.3f;
 
 /// A dark button of radius 1 with a pale rim and a keyhole.
 Shape Socket() {
@@ -33,6 +33,11 @@ Shape Socket() {
   const Shape slit = Patch(
       1, 1, [](float u, float v) { return Vec3((u - 0.5f) * Lerp(0.44f, 0.16f, v), 0.12f, Lerp(-0.46f, 0.1f, v)); });
   return (dish + (eye + slit).Painted(pale)).Turned({-90, 0, 0});
+}
+
+/// Covers the keyhole of a filled socket.
+Shape Medal() {
+  return Lathe({{0.9f, 0, 0, kWhite}, {0.78f, 0, 0, kPurple.Darker(0.15f)}, {0, 0}}, 22).Turned({-90, 0, 0});
 }
 
 Node& AddMovingKey(Node& overlay) {
@@ -70,11 +75,13 @@ KeySlotRect3DOverlayUIElement& AddSlot(Node& overlay, int index, Node& movingKey
   Node& body = node.AddChild("Body");
   AddTrim(body, "Socket", CachedMesh([] { return Socket(); }),
           {.position = kForward * 4.0f * kSocketRadius, .scale = Vec3(kSocketRadius)}, {.lit = false});
-  Node& key =
-      AddTrim(body, "Key", TiltedKeyMesh(), {.scale = Vec3(kSlottedKeySize), .active = false}, {.glow = kKeyGlow});
+  Node& filling = body.AddChild("Filling", {.active = false});
+  AddTrim(filling, "Medal", CachedMesh([] { return Medal(); }),
+          {.position = kForward * 3.0f * kSocketRadius, .scale = Vec3(kSocketRadius)}, {.lit = false});
+  Node& key = AddTrim(filling, "Key", TiltedKeyMesh(), {.scale = Vec3(kSlottedKeySize)}, {.glow = kKeyGlow});
   key.Add<Sway>({.degrees = 20, .axis = kUp, .phase = 0.15f * index, .timeline = kUnscaled});
 
-  auto& slot = node.Add<KeySlotRect3DOverlayUIElement>(key);
+  auto& slot = node.Add<KeySlotRect3DOverlayUIElement>(filling);
   slot.Anchor = {1, 1};
   slot.RectTransform = {(kFirstSlot + Vec2(kSlotStep * index, 0)) * kOverlayUnit, Vec2(2 * kSocketRadius)};
   slot.FlightStarted.Connect(movingKey, [&movingKey](float seconds) { Twirl(movingKey, seconds); });
