@@ -5,6 +5,8 @@
 #include "game/minigames/offers/recipes.h"
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
+#include "game/minigames/hot_paint/template.h"
+#include "game/minigames/hot_wings/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
 
 namespace zestivo {
@@ -15,6 +17,8 @@ std::vector<MiniGameTemplate> MiniGames() {
       pick_the_papper::Template(),
       slice_the_pepper::Template(),
       pull_the_pin_peppers::Template(),
+      hot_wings::Template(),
+      hot_paint::Template(),
   };
 }
 

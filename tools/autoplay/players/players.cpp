@@ -9,6 +9,8 @@ Player PlayTemplateGame;
 Player PlayPickThePapper;
 Player PlaySliceThePepper;
 Player PlayPullThePinPeppers;
+Player PlayHotWings;
+Player PlayHotPaint;
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr Row kPlayers[] = {
     {"PickThePapper", PlayPickThePapper},
     {"SliceThePepper", PlaySliceThePepper},
     {"PullThePinPeppers", PlayPullThePinPeppers},
+    {"HotWings", PlayHotWings},
+    {"HotPaint", PlayHotPaint},
 };
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "game/minigames/shared/drag_tool/staging.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/touch_surface.h"
+#include "game/framework/interface/easy_tutorial_handler.h"
+
+namespace zestivo {
+
+void Rehearse(MiniGameManager& (*build)(Node& root)) {
+  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  build(rehearsal);
+  rehearsal.Destroy();
+}
+
+DragToolInput& AddDragToolInput(Node& root) { return AddTouchSurface(root).GetNode().Add<DragToolInput>(); }
+
+void AddDragTutorial(MiniGameManager& game, DragToolInput& input, Vec3 from, Vec3 to) {
+  Node& node = game.GetNode().AddChild("Tutorial");
+  const HandMovementDataWithTransforms drag{.renderingCamera = game.MiniGameCamera(),
+                                            .handActionType = HandActionTypes::Drag,
+                                            .fromObject = node.AddChild("From", {.position = from}),
+                                            .toObject = node.AddChild("To", {.position = to}),
+                                            .loopType = LoopTypes::Normal,
+                                            .time = 0.9f};
+  auto& tutorial = node.Add<EasyTutorialHandler>({.tutorialPhases = {drag}});
+  game.Started.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.1f); });
+  input.OnDrag.Connect(tutorial, &EasyTutorialHandler::Finish);
+}
+
+}  // namespace zestivo

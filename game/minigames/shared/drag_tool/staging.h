@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/framework/hosting/mini_game_manager.h"
+#include "game/minigames/shared/drag_tool/drag_tool.h"
+
+namespace zestivo {
+
+// What the template of every drag-tool game sets up.
+
+/// A warm-up: builds the game once and throws it away, which leaves its meshes and textures in the caches.
+void Rehearse(MiniGameManager& (*build)(Node& root));
+
+/// An adapter that takes touches anywhere on the screen.
+DragToolInput& AddDragToolInput(Node& root);
+
+/// The hand shows a drag between two points of the world until the player drags.
+void AddDragTutorial(MiniGameManager& game, DragToolInput& input, Vec3 from, Vec3 to);
+
+}  // namespace zestivo
