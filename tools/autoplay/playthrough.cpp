@@ -19,8 +19,7 @@ Playthrough::Playthrough(const Options& options, const Settings& settings)
       _exceptionsReported(Log::ExceptionCount()),
       _meter({.draws = settings.draws, .usesProcessorTime = settings.usesProcessorTime}),
       _game(options, {.framesPerSecond = settings.framesPerSecond,
-                      .graphics = settings.draws || settings.screenshots,
-                      .beforeStart = settings.beforeStart}),
+                      .graphics = settings.draws || settings.screenshots}),
       _pilot(options.seed.value_or(0) ^ kPilotSalt),
       _chaos(_game, options.seed.value_or(0) ^ kChaosSalt) {
   if (settings.screenshots) {
