@@ -19,7 +19,8 @@ Playthrough::Playthrough(const Options& options, const Settings& settings)
       _exceptionsReported(Log::ExceptionCount()),
       _meter({.draws = settings.draws, .usesProcessorTime = settings.usesProcessorTime}),
       _game(options, {.framesPerSecond = settings.framesPerSecond,
-                      .graphics = settings.draws || settings.screenshots}),
+                      .graphics = settings.draws || settings.screenshots,
+                      .beforeStart = settings.beforeStart}),
       _pilot(options.seed.value_or(0) ^ kPilotSalt),
       _chaos(_game, options.seed.value_or(0) ^ kChaosSalt) {
   if (settings.screenshots) {

@@ -17,6 +17,7 @@ class Playthrough {
     bool usesProcessorTime = false;
     std::optional<std::filesystem::path> screenshots;
     std::optional<double> screenshotInterval;
+    std::function<void()> beforeStart;  ///< As for `SimulatedGame`.
   };
 
   Playthrough(const Options& options, const Settings& settings);

@@ -93,7 +93,8 @@ LevelController& BuildLevel(Node& level, const Layout& layout) {
 void AddKnife(Node& root, TouchSurface& surface) {
   Node& mount = root.AddChild("KnifeMount", {.position = {0, -KnifeController::kHoldHeight, kKnifeZ}});
   Node& knife = mount.AddChild("Knife", {.position = {0, kKnifeRestHeight, 0}});
-  knife.Add<BoxCollider>({.size = {kBeltWidth, 1, 0.04f}, .center = {0, 0.4f, 0}, .trigger = true});
+  // At rest it clears the stem of a standing bell pepper.
+  knife.Add<BoxCollider>({.size = {kBeltWidth, 1, 0.04f}, .center = {0, 0.65f, 0}, .trigger = true});
   Node& model = art::AddModel(knife, "Cleaver", art::CachedMesh([] { return art::Cleaver(); }));
 
   auto& slicer = knife.Add<SliceHandler>({.cutPlane = knife.AddChild("CutPlane", {.euler = {90, 0, 0}})});
