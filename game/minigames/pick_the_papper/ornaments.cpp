@@ -65,13 +65,13 @@ Shape RoundWindow(Color sky) {
   const Shape view = Disc(kRadius, sky, 40).PaintedBy([&](Vec3 p) { return sky.Lighter(0.3f - 0.1f * p.y); }, 0);
   const Shape mountain =
       Extrusion({{-2.7f, -0.6f}, {0.4f, -0.6f}, {-1.45f, 1.45f}, {-1.95f, 1.45f}, {-2.7f, 0.4f}}, 0.04f, 0.01f)
-          .Painted(kSlate.Lighter(0.45f), 0);
+          .Painted(kShirt.Lighter(0.4f), 0);
   const Shape snow =
       Extrusion(
           {{-2.28f, 1}, {-2, 0.85f}, {-1.75f, 1.02f}, {-1.45f, 0.82f}, {-1.04f, 1}, {-1.45f, 1.47f}, {-1.95f, 1.47f}},
           0.08f, 0.01f)
           .Painted(kWhite, 0);
-  const Shape frame = Torus(kRadius, 0.16f, 40, 6).Painted(kLacquer).Turned({90, 0, 0});
+  const Shape frame = Torus(kRadius, 0.16f, 40, 6).Painted(kWood.Lighter(0.2f), kSatin).Turned({90, 0, 0});
   return view + Disc(0.42f, kSeed).Moved({-1.15f, 1.9f, -0.01f}) + mountain + snow +
          BlossomBranch().Moved({0, 0, -0.1f}) + frame;
 }
@@ -79,9 +79,9 @@ Shape RoundWindow(Color sky) {
 Shape Curtain(Color cloth) {
   constexpr float kFlapWidth = 1.7f;
   const Shape flap =
-      Extrusion(RoundCorners({{-0.8f, 0}, {0.8f, 0}, {0.83f, 5}, {-0.83f, 5}}, 0.2f), 0.08f).Painted(cloth, kMatte) +
+      Extrusion(RoundCorners({{-0.8f, 0}, {0.8f, 0}, {0.83f, 4}, {-0.83f, 4}}, 0.2f), 0.08f).Painted(cloth, kMatte) +
       Sheet({1.6f, 0.1f}).Painted(cloth.Lighter(0.6f), 0).Moved({0, 0.28f, -0.05f}) +
-      Blossom(cloth.Lighter(0.3f), cloth).Placed({0, 2.3f, -0.05f}, kZero, 1.6f);
+      Blossom(cloth.Lighter(0.3f), cloth).Placed({0, 1.4f, -0.05f}, kZero, 1.6f);
   return flap.Moved({-3 * kFlapWidth, 0, 0}).Repeated(7, {kFlapWidth, 0, 0});
 }
 
@@ -97,7 +97,7 @@ Shape Lantern() {
   const Shape globe = Lathe(paper, 16).PaintedBy(
       [](Vec3 p) { return Lerp(kOrange, kLacquer, Clamp01(std::abs(p.y) * 2 + std::abs(p.x))); }, kSatin);
   return (globe + caps.Painted(kSlate) + tassel).Moved({0, -3, 0}) +
-         Capsule({0, 3, 0}, {0, -2.3f, 0}, 0.025f, 4).Painted(kSlate);
+         Capsule({0, 4, 0}, {0, -2.3f, 0}, 0.025f, 4).Painted(kCream);
 }
 
 Shape LuckyCat() {

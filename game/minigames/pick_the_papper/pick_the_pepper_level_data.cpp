@@ -1,5 +1,6 @@
 #include "game/minigames/pick_the_papper/pick_the_pepper_level_data.h"
 
+
 namespace zestivo::pick_the_papper {
 
 const PickableObject* PickThePepperLevelData::PepperNearest(Vec3 point) const {

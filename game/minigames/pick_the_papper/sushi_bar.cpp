@@ -24,7 +24,7 @@ TexturePtr Waves(Color paper) {
       const float radius = glm::length(Vec2(Repeat(uv.x + 0.5f * row, 1) - 0.5f, uv.y - 0.25f * row));
       if (radius > 0.51f) continue;
       const float line = Coverage(std::abs(Repeat(radius + 0.02f + 0.08f, 0.16f) - 0.1f) - 0.02f, 0.008f);
-      return Lerp(paper, paper.Lighter(0.42f), line);
+      return Lerp(paper, paper.Lighter(0.34f), line);
     }
     return paper;
   };
@@ -51,19 +51,16 @@ Shape Woodwork() {
 void AddBackdrop(Node& set, const Decor& decor) {
   AddWall(set, {Waves(decor.wall), {0, 5, kWallZ}, {14, 10.4f}, 2});
   const auto furnish = [&] {
-    return Woodwork() + RoundWindow(decor.sky).Placed({0, 1.7f, kWallZ - 0.12f}, kZero, 1.1f) +
-           Curtain(decor.curtain).Moved({0, 5.5f, kWallZ - 0.3f});
-  };
-  AddTrim(set, "Furniture", CachedMesh(furnish, decor.sky, decor.curtain));
-  for (const float x : {-3.55f, 3.55f}) {
-    AddModel(set, "Lantern", CachedMesh(Lantern), {.position = {x, 7.2f, kWallZ - 1.2f}}, {.glow = 0.4f})
-        .Add<Sway>({.degrees = 2});
-  }
+    return Woodwork() + Curtain(decor.curtain).Moved({0, 5.9f, kWallZ - 0.3f}); };
+  AddTrim(set, "Furniture", CachedMesh(furnish, decor.curtain));
+  Node& window = AddTrim(set, "Window", CachedMesh([&] { return RoundWindow(decor.sky); }, decor.sky),
+          {.position = {0, 1.5f, kWallZ - 0.14f}, .scale = Vec3(1.12f)}, {.glow = 0.6f});
+  window.Get<MeshRenderer>().ReceivesShadow = false;
+  AddTrim(set, "Lantern", CachedMesh(Lantern), {.position = {3.6f, 6.5f, kWallZ - 1.4f}}, {.glow = 0.6f}).Add<Sway>({.degrees = 2});
 }
 
 void AddLuckyCat(Node& set) {
-  Node& cat =
-      AddModel(set, "LuckyCat", CachedMesh(LuckyCat), {.position = {3.35f, kCounterTop, 1.45f}, .euler = {8, 14, 0}});
+  Node& cat = AddModel(set, "LuckyCat", CachedMesh(LuckyCat), {.position = {3.35f, kCounterTop, 1.45f}, .euler = {8, 14, 0}});
   AddTrim(cat, "Paw", CachedMesh(LuckyCatPaw), {.position = {0.48f, 0.85f, -0.12f}, .euler = {0, 0, -22}})
       .Add<Sway>({.degrees = 26, .period = 1.1f, .axis = kRight});
 }

@@ -18,11 +18,11 @@ namespace {
 
 using Shredder = PickTheOddShredderBehaviour;
 
-constexpr art::Shot kShot{.from = {0, 13.5f, -15.5f}, .at = {0, 0.6f, 0.2f}, .fieldOfView = 40};
-constexpr Vec3 kSeat{0, 2.2f, 3.1f};
-constexpr Vec3 kLips{0, 2.15f, 1.45f};
-constexpr Vec3 kThroat{0, 1.6f, 3};
-constexpr float kGuestScale = 1.65f;
+constexpr art::Shot kShot{.from = {0, 13.5f, -15.5f}, .at = {0, 0.85f, 0.25f}, .fieldOfView = 40};
+constexpr Vec3 kSeat{0, 1.85f, 2.9f};
+constexpr Vec3 kLips{0, 1.85f, 1.35f};
+constexpr Vec3 kThroat{0, 1.3f, 2.8f};
+constexpr float kGuestScale = 1.55f;
 
 PickThePepperLevelData& BuildLevel(Node& root, const Layout& layout) {
   auto& level = root.Add<PickThePepperLevelData>();
@@ -41,13 +41,12 @@ HeadStruct AddHead(Node& stage, const HeadLook& look, Node& juice) {
 
   // The trigger is all the air above the plates. A picked item rises into it early in its flight, from whichever belt,
   // and so is at the lips by the time the flight ends.
-  head.Add<BoxCollider>({.size = {2 * kHalfSetWidth, 4, 14}, .center = {0, 3.8f, -2}, .trigger = true});
+  head.Add<BoxCollider>({.size = {2 * kHalfSetWidth, 4, 14}, .center = {0, 3.65f, -2}, .trigger = true});
   Node& lips = head.AddChild("Lips", {.position = kLips});
   const art::BurstOptions spray{.scale = 1.1f, .direction = kUp - stage.Forward()};
   auto& behaviour = head.Add<Shredder>(
       {.juice = juice,
-       .animator = art::AddCues(
-           eater, {{Shredder::kShred, art::Mood::Eager, 0.45f}, {Shredder::kDisgust, art::Mood::Disgusted, 1.5f}}),
+       .animator = art::AddCues(eater, {{Shredder::kShred, art::Mood::Eager, 0.45f}, {Shredder::kDisgust, art::Mood::Disgusted, 1.5f}}),
        .animationStartPoint = lips,
        .animationEndPoint = head.AddChild("Throat", {.position = kThroat}),
        .particle1 = [&lips, spray](Node& parent) { art::SplashJuice(parent, lips.Position(), art::kOrange, spray); },
@@ -66,13 +65,12 @@ MiniGameManager& Build(Node& root) {
   Camera& camera = art::AddCamera(stage, kShot);
   Node& juice = AddJuiceGlass(stage);
 
-  PickTheOddMiniGameManager::Settings settings{.camera = camera,
-                                               .target = stage.AddChild("Target", {.position = kLips})};
+  PickTheOddMiniGameManager::Settings settings{.camera = camera, .target = stage.AddChild("Target", {.position = kLips})};
   for (const Layout& layout : Layouts()) settings.levelList.push_back(LevelOf(layout));
   for (const HeadLook& look : HeadLooks()) settings.heads.push_back(AddHead(stage, look, juice));
   auto& game = root.Add<PickTheOddMiniGameManager>(settings);
 
-  auto& hint = root.Add<TapHint>({.camera = camera, .middle = stage.AddChild("Middle", {.position = {0, 0, -2.7f}})});
+  auto& hint = root.Add<TapHint>({.camera = camera, .middle = stage.AddChild("Middle", {.position = {-0.7f, 0, -2.7f}})});
   game.HeadChosen.Connect(game, [&game, &hint](const HeadStruct& head) {
     head.prefab->Get<Guest>().SitDownTo(*game.CurrentLevel);
     hint.Begin(*game.CurrentLevel);
@@ -90,8 +88,7 @@ void WarmUp() {
 
 std::vector<RewardedItem> RewardedHeads() {
   std::vector<RewardedItem> items;
-  for (const HeadLook& look : HeadLooks())
-    items.push_back({look.name, [&look](Node& node) { AddPortrait(node, look); }});
+  for (const HeadLook& look : HeadLooks()) items.push_back({look.name, [&look](Node& node) { AddPortrait(node, look); }});
   return items;
 }
 
