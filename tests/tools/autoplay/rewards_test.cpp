@@ -71,6 +71,28 @@ TEST_P(ChestRoomInEveryGameTest, OpensInTheMiddleOfPlayAndReturnsToTheGameAsItWa
   EXPECT_EQ(report.exceptions, 0);
 }
 
+TEST(ShippedRewardsTest, ANewPlayerIsOfferedAMoneyBubbleAndTheKeysToTheChestRoomWithinFifteenLevels) {
+  const Object test;
+  int keys = 0;
+  int moneyBubbles = 0;
+  MiniGameSystemManager::MiniGameStarted.Connect(test, [&] {
+    Game().OnBeginningFinished.Connect(test, [&] {
+      keys += RewardedKeysManager::IsThisLevelCollected() ||
+              GameManager::UIManager().IsOverlayOpen(OverlayTypes::Floating3DRewardedKeyOverlayUI);
+    });
+  });
+  LevelManager::LevelSessionStarted.Connect(test, [&] {
+    Tween::After(0.1f, [&] {
+      moneyBubbles += GameManager::UIManager().IsOverlayOpen(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    });
+  });
+
+  Playthrough playthrough({.seed = 1}, {.framesPerSecond = 30});
+  for (int level = 0; level < 15; ++level) ASSERT_FALSE(playthrough.PlayLevel().IsFailure());
+  EXPECT_GE(keys, RewardedKeysManager::kKeysForChestRoom);
+  EXPECT_GT(moneyBubbles, 0);
+}
+
 /// What the player was shown to have won outside the levels. It never listens to the events that do the paying.
 class Ledger : public Object {
  public:

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/core/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "tests/game/ui/rewards/rewards_test.h"
 
 namespace zestivo {
@@ -89,6 +91,30 @@ TEST_F(BubblesTest, AMoneyBubbleClosesWithItsLevelButAnAdAlreadyAskedForStillPay
   RunSeconds(1);
   TapBubble(kPrimaryOverlay);
   EXPECT_EQ(rewardedRequests.size(), 2u);
+}
+
+TEST_F(BubblesTest, AllThatFloatsOverALevelStaysWithinItsDrawBudget) {
+  Window window({.size = glm::ivec2(90, 160), .offscreen = true});
+  Renderer renderer(window);
+  remote.Set("KeyUsingGames", "\"F\"");
+  remote.Set("SecondaryMoneyBubbleGames", "\"F\"");
+  StartWithKeys(1);
+  Camera& overlays = *Scene::Root().FindInTree<Floating3DItemOverlayUIsHandler>()->GetNode().FindInTree<Camera>();
+  const auto draw = [&](bool withOverlays) {
+    overlays.SetEnabled(withOverlays);
+    renderer.DrawFrame();
+    return renderer.Stats();
+  };
+
+  TapBubble(kKeyOverlay);
+  for (int i = 0; i < 15; ++i) {
+    const RenderStats without = draw(false);
+    const RenderStats with = draw(true);
+    EXPECT_LE(with.drawCalls - without.drawCalls, 15);
+    EXPECT_LE(with.triangles - without.triangles, 6000);
+    RunFrames(4);
+  }
+  EXPECT_EQ(GameDataManager::KeyCount(), 2);
 }
 
 }  // namespace

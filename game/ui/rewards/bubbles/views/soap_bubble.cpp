@@ -57,11 +57,13 @@ Node& AddDisc(Node& skin, std::string name, Color (*colorAt)(Vec2), float depth)
                  {.texture = texture, .blend = Blend::Alpha, .lit = false});
 }
 
+/// Behind the contents, which should stay in plain view.
 void Splash(Node& bubble) {
-  const Vec3 place = bubble.Position() + kBack * bubble.WorldScale().x;
+  const Vec3 place = bubble.Position() + kForward * 3.0f * bubble.WorldScale().x;
   const BurstOptions options{.scale = 1.5f * bubble.WorldScale().x, .timeline = kUnscaled};
   PopRing(bubble, place, Color::Hex(0xB8F0FF), {.scale = 1.2f * options.scale, .timeline = kUnscaled});
-  SplashJuice(bubble, place, Color::Hex(0x7FDFFF), options);
+  SplashJuice(bubble, place, Color::Hex(0x7FDFFF),
+              {.scale = options.scale, .direction = {0, 0.3f, 1}, .timeline = kUnscaled});
   BurstSparkles(bubble, place, options);
 }
 

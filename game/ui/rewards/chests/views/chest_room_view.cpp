@@ -67,7 +67,7 @@ Button& Springy(Button& button, float delay) {
   return button;
 }
 
-/// The level's curtain hangs below the key slots, so that the last key is seen to land.
+/// The level's curtain hangs below the key slots, so that the last key is seen on its way there.
 void AddCurtains(Node& parent, ChestOpeningMetaMiniGameManager& room) {
   KeyholeCurtain& overLevel = AddKeyholeCurtain(parent, kOverlayCameraOrder - 1);
   RewardedKeysManager::RewardedGameOpening.Connect(overLevel, &KeyholeCurtain::Shut);

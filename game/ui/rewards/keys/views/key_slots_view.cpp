@@ -56,7 +56,7 @@ void Twirl(Node& key, float seconds) {
       {0, kFloatingKeySize}, {0.35f, 1.5f * kFloatingKeySize, Ease::OutQuad}, {1, kSlottedKeySize, Ease::InQuad}};
   const Quat start = key.Rotation();
   Tween::Value(key, 0, 1, seconds, [&key, size, start](float t) {
-    key.SetRotation(AngleAxis(720 * t, kUp) * Slerp(start, kNoRotation, t));
+    key.SetRotation(AngleAxis(-720 * t * t, kForward) * Slerp(start, kNoRotation, t));
     key.Child(0).SetLocalScale(size.At(t));
   }).Unscaled();
   key.Child(0).SetLocalScale(kFloatingKeySize);
