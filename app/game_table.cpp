@@ -2,11 +2,12 @@
 
 #include <set>
 
+#include "game/minigames/collect_peppers/template.h"
+#include "game/minigames/hot_paint/template.h"
+#include "game/minigames/hot_wings/template.h"
 #include "game/minigames/offers/recipes.h"
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
-#include "game/minigames/hot_paint/template.h"
-#include "game/minigames/hot_wings/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
 
 namespace zestivo {
@@ -14,11 +15,8 @@ namespace zestivo {
 // One line for each game adds it and its levels.
 std::vector<MiniGameTemplate> MiniGames() {
   return {
-      pick_the_papper::Template(),
-      slice_the_pepper::Template(),
-      pull_the_pin_peppers::Template(),
-      hot_wings::Template(),
-      hot_paint::Template(),
+      pick_the_papper::Template(),      slice_the_pepper::Template(), collect_peppers::Template(),
+      pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
   };
 }
 

@@ -8,6 +8,7 @@ namespace zestivo::autoplay {
 Player PlayTemplateGame;
 Player PlayPickThePapper;
 Player PlaySliceThePepper;
+Player PlayCollectPeppers;
 Player PlayPullThePinPeppers;
 Player PlayHotWings;
 Player PlayHotPaint;
@@ -23,6 +24,7 @@ constexpr Row kPlayers[] = {
     {"TemplateMiniGame", PlayTemplateGame},
     {"PickThePapper", PlayPickThePapper},
     {"SliceThePepper", PlaySliceThePepper},
+    {"CollectPeppers", PlayCollectPeppers},
     {"PullThePinPeppers", PlayPullThePinPeppers},
     {"HotWings", PlayHotWings},
     {"HotPaint", PlayHotPaint},

@@ -1,0 +1,144 @@
+#include "game/minigames/collect_peppers/garden.h"
+
+#include "game/art/model.h"
+#include "game/art/palette.h"
+#include "game/art/props/outdoors.h"
+#include "game/art/shapes/grid.h"
+#include "game/art/shapes/solids.h"
+#include "game/art/textures.h"
+#include "game/minigames/collect_peppers/autumn_props.h"
+#include "game/minigames/collect_peppers/garden_textures.h"
+
+namespace zestivo::collect_peppers {
+namespace {
+
+using namespace art;
+
+// The set is modelled on y = 0, and then lowered to the ground.
+
+constexpr Vec2 kMiddle{0, -6};
+/// Beyond this the eater sits in the border's place.
+constexpr float kBorderEnd = 8.2f;
+constexpr Color kPumpkin = Color::Hex(0xFFA04A);
+
+Vec3 Flat(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
+
+/// The ground between two copies of the outline, scaled about the middle, so that no ground hides another.
+Shape Ground(const std::vector<Vec2>& outline, float inner, float outer, float tile) {
+  const int corners = static_cast<int>(outline.size());
+  return Shape(Grid(corners, 1, [&](int corner, int row) {
+    const Vec2 point = Lerp(kMiddle, outline[corner % corners], row == 0 ? outer : inner);
+    return Vertex{.position = Flat(point), .uv = point / tile, .gloss = 0};
+  }));
+}
+
+/// Copies of a piece all along the outside of the outline, each with +z pointing outwards.
+Shape AlongBorder(const std::vector<Vec2>& outline, float spacing, const std::function<Shape(int index)>& pieceAt) {
+  Shape border;
+  float next = 0;
+  int index = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+    for (; next < glm::length(edge); next += spacing) {
+      const Vec2 point = outline[i] + Normalized(edge) * next;
+      if (point.y > kBorderEnd) continue;
+      border += pieceAt(index++).Transformed(ComposeMatrix(Flat(point), LookRotation({edge.y, 0, -edge.x}), kOne));
+    }
+    next -= glm::length(edge);
+  }
+  return border;
+}
+
+Shape HedgeBush(int index) {
+  constexpr Color kGreens[] = {Color::Hex(0x6DBE5E), Color::Hex(0x86C95C), Color::Hex(0x62B566)};
+  const Color green = kGreens[index % 3];
+  const float size = index % 2 ? 1.0f : 0.9f;
+  const Shape bush =
+      Ellipsoid({1.05f, 1, 0.92f}, 10)
+          .PaintedBy([&](Vec3 p) { return Lerp(green.Darker(0.12f), green.Lighter(0.2f), InverseLerp(-0.3f, 1, p.y)); },
+                     0.15f);
+  const Shape leaf =
+      MapleLeaf().Painted(kLeafColors[index % 4], 0).Placed({0, 1.04f, 0}, {80, 67.0f * index, 0}, 0.85f);
+  return (index % 3 == 1 ? bush + leaf : bush).Placed({0, 0.5f, 0.85f}, kZero, size);
+}
+
+Shape Picket(int) {
+  const Shape board = Extrusion({{-0.33f, 0}, {0.33f, 0}, {0.33f, 1.5f}, {0, 1.95f}, {-0.33f, 1.5f}}, 0.3f, 0.06f);
+  const Shape rail = Lathe({{0.14f, -0.56f}, {0.14f, 0.56f}}, 5).Placed({0, 0.95f, 0.2f}, {0, 0, 90});
+  return (board.Painted(kPorcelain, kSatin) + rail.Painted(kCream, kMatte)).Moved({0, 0, 0.35f});
+}
+
+Shape Island() {
+  return Rod(kIslandRadius + 0.1f, 0.9f, 0.2f, 20).Painted(kCream, kSatin) +
+         Pumpkin(kPumpkin).Placed({0, 0.3f, 0}, kZero, 1.6f);
+}
+
+Shape Props(GardenStyle style) {
+  const Shape big = Pumpkin(kPumpkin);
+  const Shape pale = Pumpkin(Color::Hex(0xFFEBC7));
+  const Shape props =
+      big.Placed({-8.2f, 0, 6.2f}, kZero, 1.75f) + pale.Placed({-10, 0, 3.2f}, {0, 60, 0}, 1.05f) +
+      FlowerPot(kPink).Placed({7.7f, 0, 7}, kZero, 1.6f) +
+      FlowerPot(Color::Hex(0xC49BFF)).Placed({9.6f, 0, 4}, kZero, 1.3f) +
+      big.Placed({9.6f, 0, 10.6f}, {0, 140, 0}, 1.3f) + Toadstool().Placed({-10.2f, 0, 10.2f}, kZero, 1.4f) +
+      big.Placed({7.2f, 0, -22}, {0, 200, 0}, 1.25f) + FlowerPot(kPorcelain).Placed({-7.1f, 0, -22.2f}, kZero, 1.2f) +
+      Toadstool().Moved({4.4f, 0, -24.4f}) + pale.Placed({-3.8f, 0, -24.8f}, kZero, 0.9f);
+  return style == GardenStyle::Patio ? props : props.Scaled({-1, 1, 1});
+}
+
+Shape Backdrop() {
+  return Fence(21, kCream).Placed({0, 0, 19}, kZero, 2.6f) +
+         Tree(kLeafColors[0]).Placed({-10.5f, 0, 15.5f}, kZero, 2.5f) +
+         Tree(kLeafColors[3]).Placed({11.5f, 0, 16.5f}, {0, 30, 0}, 2.4f) +
+         Tree(kLeafColors[1]).Placed({-6, 0, 25}, kZero, 2.8f) + Tree(kLeafColors[2]).Placed({6, 0, 26}, kZero, 3);
+}
+
+void AddPicnic(Node& set) {
+  constexpr float kDepth = 7.4f;
+  const auto cloth = [] {
+    return Extrusion(RoundCorners({{-5.4f, 0}, {5.4f, 0}, {4.4f, kDepth}, {-4.4f, kDepth}}, 0.7f), 0.1f)
+        .Placed({0, 0.02f, kGoalLine}, {90, 0, 0});
+  };
+  const auto weave = [&] {
+    MeshData data = cloth().Data();
+    for (Vertex& vertex : data.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / 1.8f;
+    return Shape(data);
+  };
+  AddTrim(set, "Cloth", CachedMesh(weave), {}, {.texture = Gingham(kPorcelain, kSkyBlue), .gloss = 0});
+  AddTrim(set, "LeafPile", CachedMesh([] { return LeafPile({6.4f, 2.3f, 3.9f}, 150); }), {.position = {0, 0, 11.8f}});
+}
+
+void AddFallingLeaves(Node& set) {
+  ParticleSettings leaves = FlyingLeaves();
+  leaves.rate = 1.1f;
+  leaves.shape = EmitterShape::Box({18, 0, 26});
+  leaves.lifetime = {4, 6};
+  leaves.speed = 0;
+  leaves.size = {0.7f, 1};
+  leaves.gravity += kRight * 1.2f;
+  set.AddChild("FallingLeaves", {.position = {-2, 8, -4}}).Add<ParticleEmitter>(leaves);
+}
+
+}  // namespace
+
+void AddGarden(Node& level, const Field& field, GardenStyle style) {
+  const bool isPatio = style == GardenStyle::Patio;
+  const std::vector<Vec2>& outline = field.outline;
+  const auto furniture = [&] {
+    Shape all = Props(style) + (isPatio ? AlongBorder(outline, 1.45f, HedgeBush) : AlongBorder(outline, 1, Picket));
+    for (const Vec2& island : field.islands) all += Island().Moved(Flat(island));
+    return all;
+  };
+
+  Node& set = level.AddChild("Garden", {.position = OnGround({})});
+  AddTrim(set, "Field", CachedMesh([&] { return Ground(outline, 0, 1.04f, isPatio ? 10 : 7); }, style), {},
+          {.texture = isPatio ? Flagstones() : MownLawn()});
+  AddTrim(set, "Grounds", CachedMesh([&] { return Ground(outline, 1.04f, 6, 9); }, style), {},
+          {.texture = LeafLitter(Color::Hex(isPatio ? 0xC2DE84 : 0xF2CE8C))});
+  AddModel(set, "Furniture", CachedMesh(furniture, style));
+  AddTrim(set, "Backdrop", CachedMesh(Backdrop));
+  AddPicnic(set);
+  AddFallingLeaves(set);
+}
+
+}  // namespace zestivo::collect_peppers

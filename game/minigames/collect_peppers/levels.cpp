@@ -1,0 +1,75 @@
+#include "game/minigames/collect_peppers/levels.h"
+
+#include "game/art/palette.h"
+#include "game/art/shapes/solids.h"
+
+namespace zestivo::collect_peppers {
+namespace {
+
+using namespace art;
+using enum PepperKind;
+
+/// Completes the right half of an outline, given from the near end to the far one.
+std::vector<Vec2> Symmetric(std::vector<Vec2> outline, float round) {
+  for (int i = static_cast<int>(outline.size()) - 1; i >= 0; --i) outline.push_back(outline[i] * Vec2(-1, 1));
+  return RoundCorners(outline, round, 2);
+}
+
+/// Rows from the far end to the near one. Upper case is a bell pepper, and the letter is its colour.
+std::vector<Spill> Spilled(std::initializer_list<std::string_view> rows) {
+  constexpr Vec2 kCell{0.9f, 1.75f};
+  constexpr float kFirstRow = -0.4f;
+  constexpr std::string_view kLetters = "rygpo";
+  constexpr Color kColors[] = {kRed, kYellow, kGreen, kPurple, kOrange};
+
+  std::vector<Spill> peppers;
+  float z = kFirstRow;
+  for (const std::string_view row : rows) {
+    for (size_t column = 0; column < row.size(); ++column) {
+      if (row[column] == '.') continue;
+      const PepperKind kind = std::isupper(row[column]) ? Bell : peppers.size() % 3 ? Chili : Jalapeno;
+      const float x = (column - (row.size() - 1) / 2.0f) * kCell.x;
+      peppers.push_back({{x, z}, kind, kColors[kLetters.find(std::tolower(row[column]))]});
+    }
+    z -= kCell.y;
+  }
+  return peppers;
+}
+
+}  // namespace
+
+std::span<const Layout> Layouts() {
+  static const Layout layouts[] = {
+      // One big heart on an open patio.
+      {.style = GardenStyle::Patio,
+       .field = {.outline = Symmetric({{6.6f, -21}, {7.9f, -1}, {3.8f, 9}}, 3.4f)},
+       .peppers = Spilled({
+           "..r.r.....r.r..",
+           ".r.Y.r...r.Y.r.",
+           "r.Y.g.r.r.g.Y.r",
+           ".r.Y.g.P.g.Y.r.",
+           "..r.Y.g.g.Y.r..",
+           "...r.Y.P.Y.r...",
+           "....r.Y.Y.r....",
+           "......r.r......",
+       })},
+      // Four drifts around a prize pumpkin, and a long way round to the last two.
+      {.style = GardenStyle::Lawn,
+       .field = {.outline = Symmetric({{5.6f, -21}, {8.2f, -9}, {8.2f, 0}, {3.8f, 9}}, 3.4f), .islands = {{0, -6}}},
+       .peppers = Spilled({
+           "..p.P.....y.Y..",
+           ".P.p.p...Y.y.y.",
+           "p.P.p.....y.Y.y",
+           "...............",
+           "r.R.........O.o",
+           ".r.r.R...o.o.O.",
+           "..R.r.r.O.o.o..",
+           "...r.R...o.O...",
+           "...............",
+           "..P.........Y..",
+       })},
+  };
+  return layouts;
+}
+
+}  // namespace zestivo::collect_peppers

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "game/art/food/peppers.h"
+#include "game/minigames/collect_peppers/garden.h"
+
+namespace zestivo::collect_peppers {
+
+struct Spill {
+  Vec2 place;
+  art::PepperKind kind;
+  Color color;
+};
+
+struct Layout {
+  GardenStyle style;
+  Field field;
+  std::vector<Spill> peppers;
+};
+
+std::span<const Layout> Layouts();
+
+}  // namespace zestivo::collect_peppers

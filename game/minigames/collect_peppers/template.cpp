@@ -1,0 +1,160 @@
+#include "game/minigames/collect_peppers/template.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/touch_surface.h"
+#include "game/art/effects/celebration.h"
+#include "game/art/model.h"
+#include "game/art/scenery/stage.h"
+#include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/minigames/collect_peppers/broom.h"
+#include "game/minigames/collect_peppers/collect_leaves_mini_game_manager.h"
+#include "game/minigames/collect_peppers/diner.h"
+#include "game/minigames/collect_peppers/levels.h"
+#include "game/minigames/collect_peppers/pepper_border_behaviour.h"
+#include "game/minigames/collect_peppers/tool_looks.h"
+
+namespace zestivo::collect_peppers {
+namespace {
+
+using Game = CollectLeavesMiniGameManager;
+
+constexpr art::Shot kShot{.from = OnGround({0, -40}, 48), .at = OnGround({0, -3}), .fieldOfView = 35};
+constexpr Vec3 kEaterHead = OnGround({0, 10}, 4.2f);
+constexpr Vec3 kEaterMouth = kEaterHead + Vec3(0, 0.6f, -2.6f);
+
+struct Produce {
+  float scale;
+  float radius;
+  float length;
+};
+
+/// By `PepperKind`, before a pepper is given its own size.
+constexpr Produce kProduce[] = {{0.66f, 0.18f, 1.05f}, {0.7f, 0.22f, 0.9f}, {0.72f, 0.36f, 0.8f}};
+
+void AddPepper(Node& level, const Spill& spill) {
+  const Produce& produce = kProduce[static_cast<int>(spill.kind)];
+  Node& pepper = level.AddChild("Pepper", {.position = OnGround(spill.place, 0.95f)});
+  art::AddPepper(pepper, {spill.kind, spill.color, art::Detail::Crowd}, {.scale = Vec3(produce.scale)});
+  pepper.Add<CapsuleCollider>(
+      {.radius = produce.radius, .height = produce.length, .axis = Axis::Z, .surface = {.bounce = 0.2f}});
+  pepper.Add<RigidBody>(
+      {.gravityScale = 4, .damping = 3.5f, .angularDamping = 5, .interpolate = true, .continuous = true});
+  pepper.Add<Collectibles>();
+}
+
+Node& BuildLevel(Node& level, const Layout& layout, CollectLeavesBaseMagnet& goal, Diner& diner) {
+  AddGarden(level, layout.field, layout.style);
+  AddFieldColliders(level, layout.field, goal);
+  level.FindInTree<PepperBorderBehaviour>()->Escaped.Connect(diner, &Diner::CatchEscape);
+  for (const Spill& spill : layout.peppers) AddPepper(level, spill);
+  return level;
+}
+
+CollectLeavesBaseMagnet& AddGoal(Node& root) {
+  constexpr Vec3 kSize{20, 30, 16};
+  Node& goal = root.AddChild("Goal", {.position = OnGround({0, kGoalLine + kSize.z / 2})});
+  goal.Add<BoxCollider>({.size = kSize, .trigger = true});
+  return goal.Add<CollectLeavesBaseMagnet>({.startPosition = root.AddChild("Lips", {.position = kEaterMouth})});
+}
+
+/// One eater for each tool, of whom only the first is shown.
+std::vector<Ref<Animator>> AddEaters(Node& root) {
+  std::vector<Ref<Animator>> animators;
+  for (const ToolLook& tool : ToolLooks()) {
+    auto& eater =
+        art::AddEater(root, {.look = tool.eater, .chinUp = 22},
+                      {.position = kEaterHead, .euler = {22, 0, 0}, .scale = Vec3(3.3f), .active = animators.empty()});
+    animators.emplace_back(art::AddCues(eater, {{PepperDeactivater::kEatTrigger, art::Mood::Chewing, 0.6f}}));
+  }
+  return animators;
+}
+
+PepperDeactivater& AddMouth(Node& root, const std::vector<Ref<Animator>>& eaters) {
+  Node& mouth = root.AddChild("Mouth", {.position = kEaterMouth});
+  // It reaches as far as the goal's magnet leaves off.
+  mouth.Add<SphereCollider>({.radius = CollectLeavesBaseMagnet::kLaw.innerRadius, .trigger = true});
+  return mouth.Add<PepperDeactivater>({.animators = eaters, .target = mouth});
+}
+
+RewardedObjectActivator& AddToolSwitch(Node& root, const Broom& broom, const std::vector<Ref<Animator>>& eaters) {
+  RewardedObjectActivator::Settings tools;
+  for (size_t i = 0; i < eaters.size(); ++i) tools.rewardedObjects.push_back({{broom.looks[i], eaters[i]->GetNode()}});
+  return root.Add<RewardedObjectActivator>(tools);
+}
+
+/// The hand drags from the broom to the goal until the player takes over.
+void AddTutorial(Game& game, CollectLeavesBroomMover& broom) {
+  Node& root = game.GetNode();
+  Node& goal = root.AddChild("SweepHere", {.position = OnGround({0, kGoalLine})});
+  auto& tutorial =
+      root.Add<EasyTutorialHandler>({.tutorialPhases = {{game.MiniGameCamera(), HandActionTypes::Drag, broom.GetNode(),
+                                                         goal, LoopTypes::Normal, 1.3f}}});
+  game.PlayBegan.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.3f); });
+  broom.Grabbed.Connect(tutorial, &EasyTutorialHandler::Finish);
+}
+
+Game::Levels Levels(CollectLeavesBaseMagnet& goal, Diner& diner) {
+  Game::Levels levels;
+  for (const Layout& layout : Layouts()) {
+    levels.push_back({"Level", [&](Node& level) -> Node& { return BuildLevel(level, layout, goal, diner); }});
+  }
+  return levels;
+}
+
+MiniGameManager& Build(Node& root) {
+  Camera& camera = art::AddCamera(root, kShot);
+  camera.Lens.nearPlane = 20;
+  auto& goal = AddGoal(root);
+  const Broom broom = AddBroom(root, camera, AddTouchSurface(root).GetNode().Add<CollectLeavesInputManager>(), goal);
+  const auto eaters = AddEaters(root);
+  auto& mouth = AddMouth(root, eaters);
+  auto& diner = root.Add<Diner>({.goal = goal, .mouth = mouth, .broom = broom.mover->GetNode()});
+
+  auto& game = root.Add<Game>({.camera = camera,
+                               .levels = Levels(goal, diner),
+                               .characterMover = broom.mover,
+                               .broomMagnet = broom.magnet,
+                               .baseMagnet = goal,
+                               .rewardedObjectActivator = AddToolSwitch(root, broom, eaters),
+                               .pepperDeactivater = mouth});
+  AddTutorial(game, *broom.mover);
+  game.Won.Connect(diner, &Diner::Cheer);
+  game.Won.Connect(camera, [&camera] { art::CelebrateWin(camera); });
+  return game;
+}
+
+void WarmUp() {
+  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  Build(rehearsal);
+  for (const auto& level : Levels(*rehearsal.FindInTree<CollectLeavesBaseMagnet>(), rehearsal.Get<Diner>())) {
+    level.Instantiate(rehearsal);
+  }
+  rehearsal.Destroy();
+}
+
+std::vector<RewardedItem> RewardedItems() {
+  std::vector<RewardedItem> items;
+  for (const ToolLook& tool : ToolLooks()) {
+    const auto addModel = [&tool](Node& stand) {
+      Node& tilted = stand.AddChild("Tilt", {.euler = {-55, 0, 0}});
+      art::AddModel(tilted, tool.name, art::CachedMesh(tool.shape), {.euler = {0, tool.portraitYaw, 0}});
+    };
+    items.push_back({tool.name, addModel});
+  }
+  return items;
+}
+
+}  // namespace
+
+MiniGameTemplate Template() {
+  return {.type = MiniGameTypes::CollectPeppers,
+          .name = "CollectPeppers",
+          .variants = static_cast<int>(Layouts().size()),
+          .lighting = {.customShadowDistance = 80},
+          .build = Build,
+          .warmUp = WarmUp,
+          .rewardedItems = RewardedItems()};
+}
+
+}  // namespace zestivo::collect_peppers
