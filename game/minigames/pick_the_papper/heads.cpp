@@ -24,7 +24,11 @@ Shape PandaMarkings() {
   const Shape patches = Ellipsoid({0.33f, 0.4f, 0.17f}, 18).Placed({0.38f, 0.24f, -0.68f}, {6, -24, 22});
   const Shape nose = Ellipsoid({0.2f, 0.14f, 0.14f}, 12).Moved({0, -0.02f, -1.0f});
   const Shape leaf = Ellipsoid({0.09f, 0.26f, 0.04f}, 8).Moved({0, 0.24f, 0}).Turned({0, 0, 32}).Paired();
-  return (ears + patches).Paired().Painted(kInk, kMatte) + nose.Painted(kInk) + leaf.Painted(kGreen).Moved({0, 0.98f, -0.1f});
+  // Tufts of fur hide the ears that every eater has.
+  const Shape tuft = Ellipsoid({0.36f, 0.23f, 0.27f}, 12).Moved({0.14f, 0, 0});
+  const Shape fur = tuft.Placed({0.82f, 0.1f, 0}, {0, 0, 14}) + tuft.Placed({0.84f, -0.08f, 0}, {0, 0, -28});
+  return ((ears + patches).Painted(kInk, kMatte) + fur.Painted(kPorcelain, kMatte)).Paired() + nose.Painted(kInk) +
+         leaf.Painted(kGreen).Moved({0, 0.98f, -0.1f});
 }
 
 Shape DragonCrest() {
@@ -35,8 +39,9 @@ Shape DragonCrest() {
     spikes += spike.Moved({0, 0.82f, 0}).Placed({0, 0.16f, 0}, {-24.0f + 26 * i, 0, 0});
     spikes += spike.Scaled({1, 1.5f, 0.5f}).Placed({0.92f, 0.05f, 0}, {0, 0, -55.0f - 32 * i}).Paired();
   }
-  const Shape whisker = Tube({{0.14f, -0.08f, -0.96f}, {0.5f, -0.02f, -0.98f}, {0.85f, -0.12f, -0.85f}, {1.08f, 0.1f, -0.8f}},
-                             {0.05f, 0.045f, 0.015f}, {.sides = 6, .steps = 3});
+  const Shape whisker =
+      Tube({{0.14f, -0.08f, -0.96f}, {0.5f, -0.02f, -0.98f}, {0.85f, -0.12f, -0.85f}, {1.08f, 0.1f, -0.8f}},
+           {0.05f, 0.045f, 0.015f}, {.sides = 6, .steps = 3});
   return (horn + whisker).Paired().Painted(kYellow) + spikes.Painted(kOrange);
 }
 
@@ -46,7 +51,9 @@ std::span<const HeadLook> HeadLooks() {
   static const HeadLook looks[] = {
       {"Sushi Fan", {.hairColor = kInk, .shirt = Color::Hex(0x2FA8A0), .scarf = kPorcelain}, Headband},
       {"Pepper Panda", {.skin = kPorcelain, .iris = kStem, .hairColor = kInk, .shirt = kInk}, PandaMarkings},
-      {"Fire Dragon", {.skin = kScales, .iris = kOrange, .hairColor = kOrangeLip, .shirt = kRed, .scarf = kYellow}, DragonCrest},
+      {"Fire Dragon",
+       {.skin = kScales, .iris = kOrange, .hairColor = kOrangeLip, .shirt = kRed, .scarf = kYellow},
+       DragonCrest},
   };
   return looks;
 }

@@ -97,7 +97,7 @@ Shape Lantern() {
   const Shape globe = Lathe(paper, 16).PaintedBy(
       [](Vec3 p) { return Lerp(kOrange, kLacquer, Clamp01(std::abs(p.y) * 2 + std::abs(p.x))); }, kSatin);
   return (globe + caps.Painted(kSlate) + tassel).Moved({0, -3, 0}) +
-         Capsule({0, 4, 0}, {0, -2.3f, 0}, 0.025f, 4).Painted(kCream);
+         Capsule({0, 0.5f, 0}, {0, -2.3f, 0}, 0.025f, 4).Painted(kCream);
 }
 
 Shape LuckyCat() {

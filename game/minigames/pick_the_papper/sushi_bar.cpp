@@ -50,17 +50,18 @@ Shape Woodwork() {
 
 void AddBackdrop(Node& set, const Decor& decor) {
   AddWall(set, {Waves(decor.wall), {0, 5, kWallZ}, {14, 10.4f}, 2});
-  const auto furnish = [&] {
-    return Woodwork() + Curtain(decor.curtain).Moved({0, 5.9f, kWallZ - 0.3f}); };
+  const auto furnish = [&] { return Woodwork() + Curtain(decor.curtain).Moved({0, 6.4f, kWallZ - 1.7f}); };
   AddTrim(set, "Furniture", CachedMesh(furnish, decor.curtain));
   Node& window = AddTrim(set, "Window", CachedMesh([&] { return RoundWindow(decor.sky); }, decor.sky),
-          {.position = {0, 1.5f, kWallZ - 0.14f}, .scale = Vec3(1.12f)}, {.glow = 0.6f});
+                         {.position = {0, 1.5f, kWallZ - 0.14f}, .scale = Vec3(1.12f)}, {.glow = 0.6f});
   window.Get<MeshRenderer>().ReceivesShadow = false;
-  AddTrim(set, "Lantern", CachedMesh(Lantern), {.position = {3.6f, 6.5f, kWallZ - 1.4f}}, {.glow = 0.6f}).Add<Sway>({.degrees = 2});
+  AddTrim(set, "Lantern", CachedMesh(Lantern), {.position = {3.6f, 6.5f, kWallZ - 1.4f}}, {.glow = 0.6f})
+      .Add<Sway>({.degrees = 2});
 }
 
 void AddLuckyCat(Node& set) {
-  Node& cat = AddModel(set, "LuckyCat", CachedMesh(LuckyCat), {.position = {3.35f, kCounterTop, 1.45f}, .euler = {8, 14, 0}});
+  Node& cat =
+      AddModel(set, "LuckyCat", CachedMesh(LuckyCat), {.position = {3.35f, kCounterTop, 1.45f}, .euler = {8, 14, 0}});
   AddTrim(cat, "Paw", CachedMesh(LuckyCatPaw), {.position = {0.48f, 0.85f, -0.12f}, .euler = {0, 0, -22}})
       .Add<Sway>({.degrees = 26, .period = 1.1f, .axis = kRight});
 }
