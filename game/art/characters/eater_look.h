@@ -4,7 +4,7 @@
 
 namespace zestivo::art {
 
-enum class Hat { None, Chef, Straw, Cap, Cowboy, Sombrero, Party };
+enum class Hat { None, Chef, Straw, Cap, Cowboy, Sombrero, Party, Top };
 enum class Hair { Bald, Quiff, Curly, Bun, Pigtails };
 /// How much there is below the head: nothing, shoulders and arms down to y = -2.7, or legs down to y = -3.5.
 enum class Build { HeadOnly, Bust, Standing };

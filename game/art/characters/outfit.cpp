@@ -65,6 +65,8 @@ Shape HatShape(Hat hat, Color color) {
                     16) +
               Ball(0.15f, 10).Painted(kYellow).Moved({0, 1.12f, 0}))
           .Placed({0.15f, 0.15f, 0}, {0, 0, -14});
+    case Hat::Top:
+      return BrimmedHat(kOutline.Lighter(0.1f), color, 1.12f, 0.06f, 1.25f, 0.82f).WithGloss(kSatin);
     case Hat::None:
       break;
   }

@@ -20,6 +20,7 @@ class MiniGameSystemManager final : public Component {
   void Initialize();
   /// Null when the kind has no template.
   const MiniGameTemplate* FindTemplate(MiniGameTypes type) const;
+  const std::vector<MiniGameTemplate>& Templates() const { return _templates; }
   /// Throws `std::out_of_range` when the kind has no template.
   void StartMiniGame(MiniGameTypes type, int miniGameLevel);
   /// A finished game plays on for half a second first; any other goes at once.

@@ -32,7 +32,7 @@ void SetKeyCount(int count) {
 }  // namespace
 
 void GameDataManager::Initialize() {
-  RewardedWheel::OnRewardedWheelSpinned.Connect(this, [] { GameData::RewardedSpinCount.Add(1); });
+  wheel_of_fortune::RewardedWheel::OnRewardedWheelSpinned.Connect(this, [] { GameData::RewardedSpinCount.Add(1); });
   LevelManager::LevelSessionCompleted.Connect(this, &GameDataManager::OnLevelSessionCompleted);
   LevelManager::LevelRestarted.Connect(this, [this] { _currentSessionScore = 0; });
   LevelManager::Scored.Connect(this, [this](int amount, FeedbackType) { _currentSessionScore += amount; });

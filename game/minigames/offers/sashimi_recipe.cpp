@@ -29,7 +29,7 @@ MicroGameManager& Build(Node& root) {
   Node& item = theatre.Item();
   Node& lock = art::AddIcon(theatre.Front(), "lock", {.position = kLockPlace, .size = Vec2(190)}).GetNode();
   Label& name =
-      art::AddTitle(theatre.Front(), "Name", {.position = {0, 500}, .size = {700, 0}}, "Surprise", 88, art::kYellow);
+      art::AddTitle(theatre.Front(), "Name", {.position = {0, 525}, .size = {700, 0}}, "Surprise", 88, art::kYellow);
 
   Clip entrance = theatre.Entrance();
   entrance.Scale(item, art::PopAt(0.3f, 0.4f)).Scale(name.GetNode(), art::PopAt(0.4f)).Scale(lock, art::PopAt(0.5f));

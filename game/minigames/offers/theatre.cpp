@@ -14,7 +14,7 @@ using namespace art;
 
 constexpr float kHalfSetHeight = 9.6f;
 constexpr Vec2 kItemPlace{0, 130};
-constexpr Vec3 kPodiumPlace{0, -2.5f, 0};
+constexpr Vec3 kPodiumPlace{0, -2.3f, 0};
 constexpr Vec3 kBelowTheScreen{0, -22, 0};
 constexpr float kPodiumRadius = 3.3f;
 constexpr float kApplauseSeconds = 1.7f;
@@ -77,6 +77,10 @@ void Theatre::AddBackdrop(const TheatreLook& look) {
   for (const float side : {-1.0f, 1.0f}) AddSpotlight(*_back, side);
   AddIcon(*_back, "glow", {.position = kItemPlace, .size = Vec2(1300)}, look.light);
   _rays = AddSunburst(*_back, {.position = kItemPlace, .size = Vec2(1300)}, kCream.WithAlpha(0.8f));
+  AddImage(*_back, "Floor", {.position = {0, -290}, .size = {1200, 1100}, .pivot = {0.5f, 1}},
+           {.tint = look.backdrop.Darker(0.35f)});
+  AddImage(*_back, "PoolOfLight", {.position = {0, -410}, .size = {1250, 330}},
+           {.sprite = Icon("glow"), .tint = look.light});
 }
 
 void Theatre::AddSet(const TheatreLook& look) {
@@ -97,11 +101,11 @@ void Theatre::AddSet(const TheatreLook& look) {
 void Theatre::AddFront(const TheatreLook& look) {
   _front = AddCanvas(_root, "Front", kOfferCanvasOrder);
   _front->Add<Fader>();
-  _title = AddRibbon(*_front, {.position = {0, 640}}, look.title, look.ribbon);
+  _title = AddRibbon(*_front, {.position = {0, 665}}, look.title, look.ribbon);
   _ribbon = _title->GetNode().Parent();
 
   _item = AddWidget(*_front, "Item", {.position = kItemPlace});
-  _picture = AddIcon(*_item, "star", {.size = Vec2(680)});
+  _picture = AddIcon(*_item, "star", {.size = Vec2(640)});
   _picture->GetNode().Add<IdleMotion>({.period = 2.4f, .bob = 16, .sway = 2.5f});
   AddTwinkles(*_front, {.position = kItemPlace, .size = {840, 760}}, 12);
 

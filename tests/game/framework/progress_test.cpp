@@ -36,7 +36,7 @@ TEST_F(ProgressTest, KeysSpinsAndVibrationKeepTheirKeys) {
   Preferences::SetInt("__VIBRATIONKEY__", 5);
   Boot();
   RewardedKeysManager::BubblePopped.Raise();
-  RewardedWheel::OnRewardedWheelSpinned.Raise();
+  wheel_of_fortune::RewardedWheel::OnRewardedWheelSpinned.Raise();
   GamePanelUI::VibrationButtonClicked.Raise();
   EXPECT_EQ(Preferences::GetInt("__REWARDEDKEYKEY__"), 1);
   EXPECT_EQ(Preferences::GetInt("__REWARDEDSPINKEY"), 1);

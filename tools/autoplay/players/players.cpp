@@ -12,6 +12,7 @@ Player PlayCollectPeppers;
 Player PlayPullThePinPeppers;
 Player PlayHotWings;
 Player PlayHotPaint;
+Player PlayWheelOfFortune;
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Row {
 };
 
 constexpr Row kPlayers[] = {
+    // clang-format off
     {"TemplateMiniGame", PlayTemplateGame},
     {"PickThePapper", PlayPickThePapper},
     {"SliceThePepper", PlaySliceThePepper},
@@ -28,6 +30,8 @@ constexpr Row kPlayers[] = {
     {"PullThePinPeppers", PlayPullThePinPeppers},
     {"HotWings", PlayHotWings},
     {"HotPaint", PlayHotPaint},
+    {"WheelOfFortune", PlayWheelOfFortune},
+    // clang-format on
 };
 
 }  // namespace

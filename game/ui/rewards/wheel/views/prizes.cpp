@@ -1,0 +1,79 @@
+#include "game/ui/rewards/wheel/views/prizes.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text_3d.h"
+#include "game/art/model.h"
+#include "game/art/palette.h"
+#include "game/art/picture.h"
+#include "game/art/props/treasure.h"
+#include "game/art/shapes/solids.h"
+
+namespace zestivo::wheel_of_fortune {
+
+namespace {
+
+using namespace art;
+
+int CoinsFor(int money) { return money < 50 ? 1 : money < 100 ? 2 : money < 500 ? 3 : 5; }
+
+/// A fan of overlapping coins with the middle one in front.
+Shape Coins(int count) {
+  Shape coins;
+  for (int i = 0; i < count; ++i) {
+    const float side = i - (count - 1) / 2.0f;
+    const Vec3 place(side * std::min(0.4f, 1.1f / count), 0.05f * std::abs(side), 0.07f * std::abs(side + 0.3f));
+    coins += GoldCoin(18).Placed(place, {0, 0, -14 * side}, 0.78f - 0.07f * std::abs(side));
+  }
+  return coins;
+}
+
+Shape Medal() {
+  return Lathe({{0, 0, 0, kCoin},
+                {0.8f, 0},
+                {0.8f, 0.12f, 0.04f},
+                {0.71f, 0.12f, 0.03f, kPorcelain},
+                {0.69f, 0.06f},
+                {0, 0.06f}},
+               28)
+      .Turned({-90, 0, 0});
+}
+
+Node& AddMoneyPiece(Node& slice, int money) {
+  Node& piece = slice.AddChild("Money");
+  const int count = CoinsFor(money);
+  AddModel(piece, "Coins", CachedMesh([count] { return Coins(count); }, count), {.position = {0, -0.38f, -0.2f}},
+           {.glow = 0.25f});
+  piece.AddChild("Amount", {.position = {0, 0.36f, -0.2f}})
+      .Add<Text3D>({.text = std::to_string(money), .style = {.size = 0.78f, .outline = 0.12f, .shadow = 0.05f}});
+  return piece;
+}
+
+Node& AddToolPiece(Node& slice, const RewardedItem& tool) {
+  Node& piece = slice.AddChild("Tool");
+  AddModel(piece, "Medal", CachedMesh(Medal), {.position = {0, -0.12f, 0}});
+  Node& model = AddFittedModel(piece, tool.addModel, 1.3f);
+  // Flattened into a relief, so that a deep model stays on its slice.
+  model.SetLocalScale({1, 1, 0.5f});
+  model.SetLocalPosition({0, -0.1f, -0.32f});
+  for (MeshRenderer* part : model.FindAllInTree<MeshRenderer>()) part->CastsShadow = false;
+  piece.AddChild("Name", {.position = {0, 0.5f, -0.7f}})
+      .Add<Text3D>({.text = tool.name, .style = {.size = 0.3f, .color = kYellow, .outline = 0.16f}, .box = {1.8f, 0}});
+  return piece;
+}
+
+}  // namespace
+
+Slice& AddSlice(Node& node, const Prize& prize, const Tools& tools, Node& prizeSpot) {
+  Slice::Settings slice{.sliceType = prize.kind,
+                        .moneyReward = prize.money,
+                        .moneySlice = AddMoneyPiece(node, prize.money),
+                        .targetTransform = prizeSpot};
+  if (prize.kind == TargetSlice::Item1 || prize.kind == TargetSlice::Item2) {
+    slice.isItem = true;
+    slice.toolID = prize.kind == TargetSlice::Item1 ? 1 : 2;
+    slice.itemSlice = AddToolPiece(node, tools.items.at(slice.toolID));
+  }
+  return node.Add<Slice>(slice);
+}
+
+}  // namespace zestivo::wheel_of_fortune
