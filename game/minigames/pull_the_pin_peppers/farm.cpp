@@ -65,15 +65,24 @@ Shape Fields() {
           hill({1, 0, 31}, {10, 4.6f, 4}, kGrass.Lighter(0.2f)) + Tree(leaves).Placed({8.3f, 0, 23}, kZero, 1.7f) +
           Tree(leaves).Placed({2.4f, 0, 26}, kZero, 1.3f) + Bush(leaves).Placed({4.6f, 0, 19}, kZero, 1.3f) +
           Fence(12).Placed({4.2f, 0, 13}, kZero, 1.35f) + Sunflower(5.8f).Moved({5, 0, 3.2f}) +
-          Sunflower(4.1f).Placed({5.6f, 0, 3.6f}, {0, 0, 3}))
+          Sunflower(4.1f).Placed({5.4f, 0, 2.6f}, {0, 0, 3}))
       .Moved({0, kGround, 0});
 }
 
 Shape Stand() {
   const Color timber = kWood.Lighter(0.25f);
   const Shape counter = Box({12, 0.3f, 2.9f}, 0.1f).Moved({0, kCounterTop - 0.17f, -0.3f}) +
-                        Box({0.96f, 2.6f, 0.2f}).Moved({-5, kGround + 1.3f, -1.5f}).Repeated(11, kRight);
-  const Shape scallop = Ellipsoid({0.4f, 0.62f, 0.08f}, 12).Moved({-5.2f, kCounterTop - 0.45f, -1.76f});
+                        Box({1.02f, 2.6f, 0.2f}).Moved({-5, kGround + 1.3f, -1.5f}).Repeated(11, kRight);
+  const Shape scallop = Extrusion({{-0.4f, 0},
+                                   {-0.4f, -0.55f},
+                                   {-0.33f, -0.77f},
+                                   {-0.13f, -0.93f},
+                                   {0.13f, -0.93f},
+                                   {0.33f, -0.77f},
+                                   {0.4f, -0.55f},
+                                   {0.4f, 0}},
+                                  0.08f)
+                            .Moved({-5.2f, kCounterTop, -1.78f});
   const Shape valance = scallop.Painted(kRed.Lighter(0.15f), kMatte).Repeated(7, kRight * 1.6f) +
                         scallop.Painted(kPorcelain, kMatte).Moved(kRight * 0.8f).Repeated(7, kRight * 1.6f);
   const Shape post =
@@ -103,7 +112,7 @@ MeshPtr Facing(float mirror, Shape (*model)()) {
 }
 
 void AddClouds(Node& farm, float mirror) {
-  for (const Vec3& place : {Vec3(6, 18.5f, 20), Vec3(8.2f, 12.6f, 22), Vec3(1, 24, 24)}) {
+  for (const Vec3& place : {Vec3(7.2f, 15.2f, 20), Vec3(9, 11.4f, 22), Vec3(2, 22.4f, 24)}) {
     Node& cloud = AddTrim(farm, "Cloud", CachedMesh(Cloud),
                           {.position = place * Vec3(mirror, 1, 1), .scale = Vec3(1.5f)}, {.glow = 0.55f});
     cloud.Add<Bob>({.distance = 0.7f, .period = 14, .axis = kRight});

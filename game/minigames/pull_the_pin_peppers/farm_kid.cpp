@@ -56,7 +56,7 @@ Routine FarmKid::Savour() {
   _eater->React(Mood::Chewing, kChew);
   co_await Seconds(kChew);
   if (_finalMood) {
-    art::BurstHearts(GetNode(), _eater->Mouth().Position() + kBack, {.scale = 1.6f});
+    art::BurstHearts(GetNode(), _eater->Mouth().Position() + Vec3(0, 1.8f, -1.5f), {.scale = 1.6f});
   } else {
     _eater->React(Mood::OnFire, 0.9f);
   }
@@ -75,7 +75,10 @@ void FarmKid::SpitOut(const MoneyBale& junk) {
 }
 
 void FarmKid::ThrowAway(Node& likeness, float height, float seconds) {
-  art::Toss(likeness, *_binOpening, height, seconds).OnComplete([&likeness] { likeness.Destroy(); });
+  art::Toss(likeness, *_binOpening, height, seconds).OnComplete([this, &likeness] {
+    art::PopRing(GetNode(), likeness.Position() + kUp + kBack, kWhite, {.scale = 0.8f});
+    likeness.Destroy();
+  });
 }
 
 }  // namespace zestivo::pull_the_pin_peppers

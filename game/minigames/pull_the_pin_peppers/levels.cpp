@@ -84,25 +84,18 @@ Layout TwinSilos() {
 /// Two ramps, each with a gate into the bin's chute. Only the upper gate holds junk.
 Layout Tower() {
   return {
-      .hull = {{-2.3f, 5.4f},
-               {-2.3f, 7},
-               {-2.8f, 7.7f},
-               {-2.8f, 13.3f},
-               {0.9f, 13.3f},
-               {0.9f, 11},
-               {3.85f, 10.3f},
-               {3.85f, 5.4f}},
-      .saddle = {{2.25f, 5.4f}, {2.25f, 6.7f}, {1.35f, 7.15f}, {-0.7f, 6}, {-0.7f, 5.4f}},
+      .hull = {{-2.65f, 5.4f}, {-2.65f, 13.3f}, {0.9f, 13.3f}, {0.9f, 11}, {3.85f, 10.3f}, {3.85f, 5.4f}},
+      .saddle = {{2.25f, 5.4f}, {2.25f, 6.7f}, {1.35f, 7.15f}, {-0.85f, 5.95f}, {-0.85f, 5.4f}},
       .dividers = {{{0.9f, 9.35f}, {2, 9}}},
       .pins = {{{1.8f, 10.8f}, {1.8f, 9.05f}},
-               {{-2.8f, 8.2f}, {1.35f, 7.18f}},
-               {{-2.8f, 10.3f}, {0.9f, 9.38f}},
-               {{-2.8f, 11.7f}, {1.2f, 11.7f}},
+               {{-2.65f, 8.2f}, {1.35f, 7.18f}},
+               {{-2.65f, 10.3f}, {0.9f, 9.38f}},
+               {{-2.65f, 11.7f}, {1.2f, 11.7f}},
                {{1.35f, 7.15f}, {1.35f, 9.2f}}},
       .decoys = 1,
       .rows = {{{-1.2f, 10.5f}, {1.2f, 9.87f}, {Boot, Stone, Can, Stone}},
                {{-1.62f, 8.5f}, {0.78f, 7.92f}, {GreenBell, RedChili, YellowBell, RedBell}},
-               {{-2.2f, 12.27f}, {0.3f, 12.27f}, {RedBell, YellowBell, PurpleBell, RedChili}}},
+               {{-2.08f, 12.27f}, {0.33f, 12.27f}, {RedBell, YellowBell, PurpleBell, RedChili}}},
       .kid = {.skin = kSkinTan,
               .iris = kStem,
               .hair = Hair::Quiff,
@@ -112,7 +105,7 @@ Layout Tower() {
               .shirt = kGreen},
       .barn = Color::Hex(0xF29BB5),
       .glints = {{2.9f, 8.8f}, {-1.7f, 6.9f}, {-2, 9.2f}},
-      .gears = {{3.4f, 10.5f, 0.9f}, {-2.7f, 6.35f, 0.8f}},
+      .gears = {{3.4f, 10.5f, 0.9f}, {-3, 6.5f, 0.8f}},
   };
 }
 

@@ -80,7 +80,7 @@ PinMiniGameLevelData& FillHopper(Node& level, const Layout& layout, FarmKid& kid
 void ShowTutorial(Node& level, Camera& camera) {
   const std::vector<Pin*> pins = level.FindAllInTree<Pin>();
   Node& ring = pins.front()->GetNode();
-  Node& along = level.AddChild("PullTo", {.position = ring.Position() - ring.Right() * 1.1f});
+  Node& along = level.AddChild("PullTo", {.position = ring.Position() - ring.Right() * 0.75f});
   auto& tutorial = level.Add<EasyTutorialHandler>(
       {.tutorialPhases = {{camera, HandActionTypes::Drag, ring, along, LoopTypes::Normal, 1}}});
   tutorial.ShowTutorial(0, 0.5f);
