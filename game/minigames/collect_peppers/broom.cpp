@@ -17,8 +17,8 @@ namespace {
 
 using namespace art;
 
-constexpr Vec2 kStart{0, -16.6f};
-constexpr float kMagnetReach = 3.6f;
+constexpr Vec2 kStart{0, -14.4f};
+constexpr float kMagnetReach = 3.4f;
 constexpr Surface kSlippery{.friction = 0};
 
 RigidBody& AddBody(Node& broom) {

@@ -4,6 +4,7 @@
 #include "game/art/palette.h"
 #include "game/art/props/outdoors.h"
 #include "game/art/shapes/grid.h"
+#include "game/art/shapes/smooth_union.h"
 #include "game/art/shapes/solids.h"
 #include "game/art/textures.h"
 #include "game/minigames/collect_peppers/autumn_props.h"
@@ -18,8 +19,9 @@ using namespace art;
 
 constexpr Vec2 kMiddle{0, -6};
 /// Beyond this the eater sits in the border's place.
-constexpr float kBorderEnd = 8.2f;
+constexpr float kBorderEnd = 7.4f;
 constexpr Color kPumpkin = Color::Hex(0xFFA04A);
+constexpr Color kPalePumpkin = Color::Hex(0xFFEFCF);
 
 Vec3 Flat(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
 
@@ -50,53 +52,59 @@ Shape AlongBorder(const std::vector<Vec2>& outline, float spacing, const std::fu
 }
 
 Shape HedgeBush(int index) {
-  constexpr Color kGreens[] = {Color::Hex(0x6DBE5E), Color::Hex(0x86C95C), Color::Hex(0x62B566)};
+  constexpr Color kGreens[] = {Color::Hex(0x74C25C), Color::Hex(0x8FCD58), Color::Hex(0x69BA62)};
   const Color green = kGreens[index % 3];
-  const float size = index % 2 ? 1.0f : 0.9f;
-  const Shape bush =
-      Ellipsoid({1.05f, 1, 0.92f}, 10)
-          .PaintedBy([&](Vec3 p) { return Lerp(green.Darker(0.12f), green.Lighter(0.2f), InverseLerp(-0.3f, 1, p.y)); },
-                     0.15f);
-  const Shape leaf =
-      MapleLeaf().Painted(kLeafColors[index % 4], 0).Placed({0, 1.04f, 0}, {80, 67.0f * index, 0}, 0.85f);
-  return (index % 3 == 1 ? bush + leaf : bush).Placed({0, 0.5f, 0.85f}, kZero, size);
+  const auto sunlit = [&](Vec3 p) {
+    return Lerp(green.Darker(0.14f), green.Lighter(0.22f), InverseLerp(0.2f, 1.7f, p.y));
+  };
+  const Shape& bush = Cached([] {
+    return SmoothUnion({{{0, 0.8f, 0}, Vec3(0.85f)},
+                        {{-0.62f, 0.55f, 0.3f}, Vec3(0.62f)},
+                        {{0.62f, 0.6f, 0.3f}, Vec3(0.66f)},
+                        {{0, 0.5f, -0.62f}, Vec3(0.58f)}},
+                       0.05f, 200);
+  });
+  const Shape leaf = MapleLeaf().Painted(kLeafColors[index / 2 % 4], 0).Placed({0, 1.68f, 0}, {84, 0, 0});
+  const Shape painted = bush.PaintedBy(sunlit, 0.15f);
+  return (index % 2 ? painted + leaf : painted).Placed({0, 0, 1}, {0, 83.0f * index, 0});
 }
 
+/// It leans outwards, or the camera would see only its edge.
 Shape Picket(int) {
-  const Shape board = Extrusion({{-0.33f, 0}, {0.33f, 0}, {0.33f, 1.5f}, {0, 1.95f}, {-0.33f, 1.5f}}, 0.3f, 0.06f);
-  const Shape rail = Lathe({{0.14f, -0.56f}, {0.14f, 0.56f}}, 5).Placed({0, 0.95f, 0.2f}, {0, 0, 90});
-  return (board.Painted(kPorcelain, kSatin) + rail.Painted(kCream, kMatte)).Moved({0, 0, 0.35f});
+  const Shape board = Extrusion({{-0.4f, 0}, {0.4f, 0}, {0.4f, 1.6f}, {0, 2.1f}, {-0.4f, 1.6f}}, 0.2f, 0.05f);
+  const Shape rail = Lathe({{0.16f, -0.7f}, {0.16f, 0.7f}}, 5).Placed({0, 1.05f, 0.25f}, {0, 0, 90});
+  return (board.Painted(kPorcelain, kSatin) + rail.Painted(kWood, kMatte)).Placed({0, 0, 0.1f}, {32, 0, 0});
 }
 
 Shape Island() {
-  return Rod(kIslandRadius + 0.1f, 0.9f, 0.2f, 20).Painted(kCream, kSatin) +
-         Pumpkin(kPumpkin).Placed({0, 0.3f, 0}, kZero, 1.6f);
+  return Torus(kIslandRadius - 0.1f, 0.36f, 20).Painted(kWood, kSatin).Moved({0, 0.2f, 0}) +
+         Pumpkin(kPalePumpkin).Placed({0, 0.1f, 0}, kZero, 1.65f);
 }
 
 Shape Props(GardenStyle style) {
   const Shape big = Pumpkin(kPumpkin);
-  const Shape pale = Pumpkin(Color::Hex(0xFFEBC7));
-  const Shape props =
-      big.Placed({-8.2f, 0, 6.2f}, kZero, 1.75f) + pale.Placed({-10, 0, 3.2f}, {0, 60, 0}, 1.05f) +
-      FlowerPot(kPink).Placed({7.7f, 0, 7}, kZero, 1.6f) +
-      FlowerPot(Color::Hex(0xC49BFF)).Placed({9.6f, 0, 4}, kZero, 1.3f) +
-      big.Placed({9.6f, 0, 10.6f}, {0, 140, 0}, 1.3f) + Toadstool().Placed({-10.2f, 0, 10.2f}, kZero, 1.4f) +
-      big.Placed({7.2f, 0, -22}, {0, 200, 0}, 1.25f) + FlowerPot(kPorcelain).Placed({-7.1f, 0, -22.2f}, kZero, 1.2f) +
-      Toadstool().Moved({4.4f, 0, -24.4f}) + pale.Placed({-3.8f, 0, -24.8f}, kZero, 0.9f);
+  const Shape pale = Pumpkin(kPalePumpkin);
+  const Shape props = big.Placed({-9.4f, 0, 8}, kZero, 1.75f) + pale.Placed({-11.2f, 0, 4.2f}, {0, 60, 0}, 1.05f) +
+                      FlowerPot(kPink).Placed({8.8f, 0, 8.6f}, kZero, 1.6f) +
+                      FlowerPot(Color::Hex(0xC49BFF)).Placed({10.8f, 0, 5}, kZero, 1.3f) +
+                      big.Placed({10.4f, 0, 12.2f}, {0, 140, 0}, 1.3f) +
+                      Toadstool().Placed({-10.6f, 0, 12}, kZero, 1.4f) +
+                      big.Placed({7.6f, 0, -20.6f}, {0, 200, 0}, 1.25f) +
+                      FlowerPot(kPorcelain).Placed({-7.6f, 0, -20.8f}, kZero, 1.2f) +
+                      Toadstool().Moved({4.2f, 0, -22}) + pale.Placed({-3.8f, 0, -22}, kZero, 0.9f);
   return style == GardenStyle::Patio ? props : props.Scaled({-1, 1, 1});
 }
 
 Shape Backdrop() {
-  return Fence(21, kCream).Placed({0, 0, 19}, kZero, 2.6f) +
-         Tree(kLeafColors[0]).Placed({-10.5f, 0, 15.5f}, kZero, 2.5f) +
-         Tree(kLeafColors[3]).Placed({11.5f, 0, 16.5f}, {0, 30, 0}, 2.4f) +
-         Tree(kLeafColors[1]).Placed({-6, 0, 25}, kZero, 2.8f) + Tree(kLeafColors[2]).Placed({6, 0, 26}, kZero, 3);
+  return Fence(21, kCream).Placed({0, 0, 21}, kZero, 2.6f) + Tree(kLeafColors[0]).Placed({-12, 0, 17.5f}, kZero, 2.5f) +
+         Tree(kLeafColors[3]).Placed({12.5f, 0, 18.5f}, {0, 30, 0}, 2.4f) +
+         Tree(kLeafColors[1]).Placed({-7, 0, 28}, kZero, 2.8f) + Tree(kLeafColors[2]).Placed({7, 0, 29}, kZero, 3);
 }
 
 void AddPicnic(Node& set) {
   constexpr float kDepth = 7.4f;
   const auto cloth = [] {
-    return Extrusion(RoundCorners({{-5.4f, 0}, {5.4f, 0}, {4.4f, kDepth}, {-4.4f, kDepth}}, 0.7f), 0.1f)
+    return Extrusion(RoundCorners({{-7.4f, 0}, {7.4f, 0}, {3.9f, kDepth}, {-3.9f, kDepth}}, 0.7f), 0.1f)
         .Placed({0, 0.02f, kGoalLine}, {90, 0, 0});
   };
   const auto weave = [&] {
@@ -125,7 +133,7 @@ void AddGarden(Node& level, const Field& field, GardenStyle style) {
   const bool isPatio = style == GardenStyle::Patio;
   const std::vector<Vec2>& outline = field.outline;
   const auto furniture = [&] {
-    Shape all = Props(style) + (isPatio ? AlongBorder(outline, 1.45f, HedgeBush) : AlongBorder(outline, 1, Picket));
+    Shape all = Props(style) + (isPatio ? AlongBorder(outline, 1.75f, HedgeBush) : AlongBorder(outline, 1.2f, Picket));
     for (const Vec2& island : field.islands) all += Island().Moved(Flat(island));
     return all;
   };

@@ -17,8 +17,8 @@ std::vector<Vec2> Symmetric(std::vector<Vec2> outline, float round) {
 
 /// Rows from the far end to the near one. Upper case is a bell pepper, and the letter is its colour.
 std::vector<Spill> Spilled(std::initializer_list<std::string_view> rows) {
-  constexpr Vec2 kCell{0.9f, 1.75f};
-  constexpr float kFirstRow = -0.4f;
+  constexpr Vec2 kCell{1, 1.6f};
+  constexpr float kFirstRow = 0.2f;
   constexpr std::string_view kLetters = "rygpo";
   constexpr Color kColors[] = {kRed, kYellow, kGreen, kPurple, kOrange};
 
@@ -40,22 +40,23 @@ std::vector<Spill> Spilled(std::initializer_list<std::string_view> rows) {
 
 std::span<const Layout> Layouts() {
   static const Layout layouts[] = {
-      // One big heart on an open patio.
+      // One big heart on an open patio, and two strays.
       {.style = GardenStyle::Patio,
-       .field = {.outline = Symmetric({{6.6f, -21}, {7.9f, -1}, {3.8f, 9}}, 3.4f)},
+       .field = {.outline = Symmetric({{7.6f, -18}, {8.8f, 1}, {4.2f, 9}}, 3.4f)},
        .peppers = Spilled({
            "..r.r.....r.r..",
            ".r.Y.r...r.Y.r.",
            "r.Y.g.r.r.g.Y.r",
            ".r.Y.g.P.g.Y.r.",
            "..r.Y.g.g.Y.r..",
-           "...r.Y.P.Y.r...",
            "....r.Y.Y.r....",
            "......r.r......",
+           "...............",
+           ".P...........P.",
        })},
       // Four drifts around a prize pumpkin, and a long way round to the last two.
       {.style = GardenStyle::Lawn,
-       .field = {.outline = Symmetric({{5.6f, -21}, {8.2f, -9}, {8.2f, 0}, {3.8f, 9}}, 3.4f), .islands = {{0, -6}}},
+       .field = {.outline = Symmetric({{7, -18}, {8.6f, -9}, {8.8f, 1}, {4.2f, 9}}, 3.4f), .islands = {{0, -4.6f}}},
        .peppers = Spilled({
            "..p.P.....y.Y..",
            ".P.p.p...Y.y.y.",
@@ -64,7 +65,7 @@ std::span<const Layout> Layouts() {
            "r.R.........O.o",
            ".r.r.R...o.o.O.",
            "..R.r.r.O.o.o..",
-           "...r.R...o.O...",
+           "...............",
            "...............",
            "..P.........Y..",
        })},

@@ -19,23 +19,26 @@ namespace {
 
 using Game = CollectLeavesMiniGameManager;
 
-constexpr art::Shot kShot{.from = OnGround({0, -40}, 48), .at = OnGround({0, -3}), .fieldOfView = 35};
-constexpr Vec3 kEaterHead = OnGround({0, 10}, 4.2f);
-constexpr Vec3 kEaterMouth = kEaterHead + Vec3(0, 0.6f, -2.6f);
+constexpr art::Shot kShot{.from = OnGround({0, -36}, 50), .at = OnGround({0, -0.6f}), .fieldOfView = 37};
+constexpr Vec3 kEaterHead = OnGround({0, 9.6f}, 3.6f);
+constexpr Vec3 kEaterMouth = kEaterHead + Vec3(0, 0.2f, -2.7f);
 
 struct Produce {
   float scale;
   float radius;
   float length;
+  art::Detail detail;
 };
 
 /// By `PepperKind`, before a pepper is given its own size.
-constexpr Produce kProduce[] = {{0.66f, 0.18f, 1.05f}, {0.7f, 0.22f, 0.9f}, {0.72f, 0.36f, 0.8f}};
+constexpr Produce kProduce[] = {{0.74f, 0.2f, 1.15f, art::Detail::Crowd},
+                                {0.8f, 0.25f, 1, art::Detail::Crowd},
+                                {0.8f, 0.4f, 0.85f, art::Detail::Prop}};
 
 void AddPepper(Node& level, const Spill& spill) {
   const Produce& produce = kProduce[static_cast<int>(spill.kind)];
   Node& pepper = level.AddChild("Pepper", {.position = OnGround(spill.place, 0.95f)});
-  art::AddPepper(pepper, {spill.kind, spill.color, art::Detail::Crowd}, {.scale = Vec3(produce.scale)});
+  art::AddPepper(pepper, {spill.kind, spill.color, produce.detail}, {.scale = Vec3(produce.scale)});
   pepper.Add<CapsuleCollider>(
       {.radius = produce.radius, .height = produce.length, .axis = Axis::Z, .surface = {.bounce = 0.2f}});
   pepper.Add<RigidBody>(
@@ -63,8 +66,8 @@ std::vector<Ref<Animator>> AddEaters(Node& root) {
   std::vector<Ref<Animator>> animators;
   for (const ToolLook& tool : ToolLooks()) {
     auto& eater =
-        art::AddEater(root, {.look = tool.eater, .chinUp = 22},
-                      {.position = kEaterHead, .euler = {22, 0, 0}, .scale = Vec3(3.3f), .active = animators.empty()});
+        art::AddEater(root, {.look = tool.eater, .chinUp = 30},
+                      {.position = kEaterHead, .euler = {22, 0, 0}, .scale = Vec3(3.2f), .active = animators.empty()});
     animators.emplace_back(art::AddCues(eater, {{PepperDeactivater::kEatTrigger, art::Mood::Chewing, 0.6f}}));
   }
   return animators;

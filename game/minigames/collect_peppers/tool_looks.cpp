@@ -33,13 +33,13 @@ Shape Bristles() {
 Shape Broom() {
   constexpr Color kPaint = Color::Hex(0x1FA8F0);
   const Vec3 socket = OnCup(0, 1.5f);
-  const auto upHandle = [&](float t) { return socket + Vec3(0, 3.6f, -2.3f) * t; };
-  const Shape stays =
-      Tube({OnCup(0.55f, 1.6f), upHandle(0.22f) + kRight * 0.8f, upHandle(0.42f)}, {0.1f}, {.sides = 6});
+  const auto upHandle = [&](float t) { return socket + Vec3(3.3f, 3.4f, -3.3f) * t; };
+  const Shape bolts = Ball(0.2f, 8).Moved(OnCup(0.42f, 1.78f)) + Ball(0.2f, 8).Moved(OnCup(0.85f, 1.78f));
   return Bristles() + Tube(Arc(-1, 1, 1.45f), {0.42f}, {.sides = 12, .steps = 3}).Painted(kPaint) +
-         (stays.Paired() + Capsule(socket, upHandle(0.15f), 0.33f)).Painted(kPorcelain) +
-         Capsule(socket, upHandle(1), 0.21f).Painted(kWood, 0.6f) +
-         Capsule(upHandle(0.74f), upHandle(1.02f), 0.31f, 12).Painted(kPaint);
+         (bolts.Paired() + Ball(0.58f, 12).Moved(socket) + Capsule(socket, upHandle(0.17f), 0.33f))
+             .Painted(kPorcelain) +
+         Capsule(socket, upHandle(1), 0.24f).Painted(kWood, 0.6f) +
+         Capsule(upHandle(0.74f), upHandle(1.02f), 0.34f, 12).Painted(kPaint);
 }
 
 Shape Magnet() {
