@@ -22,7 +22,10 @@ bool HasTools(const MiniGameTemplate& game) {
 }
 
 zestivo::Template<RewardedWheel> MegaWheel(Showman& showman, const Tools& tools) {
-  return {"MegaWheel", std::bind(BuildMegaWheel, std::placeholders::_1, std::ref(showman), tools)};
+  const auto build = [showman = Ref(showman), tools](Node& root) -> RewardedWheel& {
+    return BuildMegaWheel(root, *showman, tools);
+  };
+  return {"MegaWheel", build};
 }
 
 MiniGameManager& BuildFor(Node& root, const std::vector<MiniGameTemplate>& games, MiniGameTypes nextGame) {

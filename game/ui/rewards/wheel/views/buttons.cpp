@@ -81,7 +81,7 @@ Wheel3DButton& AddTurnButton(Node& level) {
 }
 
 Wheel3DButton& AddRewardedButton(Node& level) {
-  Wheel3DButton& button = AddButton(level, "RewardedButton", {kMainPlace, kMainSize, kGreenButton, 0.05f});
+  Wheel3DButton& button = AddButton(level, "RewardedButton", {kMainPlace, kMainSize, kPurpleButton, 0.05f});
   AddTrim(FaceOf(button), "Badge", CachedMesh(VideoBadge), {.position = {-0.92f, 0, -0.24f}, .scale = Vec3(0.75f)});
   AddCaption(button, "SPIN!", 0.64f, 0.42f);
   return button;

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text_3d.h"
+#include "game/art/effects/motions.h"
 #include "game/art/model.h"
 #include "game/art/palette.h"
 #include "game/art/picture.h"
@@ -50,30 +51,39 @@ Node& AddMoneyPiece(Node& slice, int money) {
 
 Node& AddToolPiece(Node& slice, const RewardedItem& tool) {
   Node& piece = slice.AddChild("Tool");
-  AddModel(piece, "Medal", CachedMesh(Medal), {.position = {0, -0.12f, 0}});
+  AddModel(piece, "Medal", CachedMesh(Medal), {.position = {0, -0.05f, 0}});
   Node& model = AddFittedModel(piece, tool.addModel, 1.3f);
   // Flattened into a relief, so that a deep model stays on its slice.
   model.SetLocalScale({1, 1, 0.5f});
-  model.SetLocalPosition({0, -0.1f, -0.32f});
+  model.SetLocalPosition({0, -0.05f, -0.32f});
   for (MeshRenderer* part : model.FindAllInTree<MeshRenderer>()) part->CastsShadow = false;
-  piece.AddChild("Name", {.position = {0, 0.5f, -0.7f}})
-      .Add<Text3D>({.text = tool.name, .style = {.size = 0.3f, .color = kYellow, .outline = 0.16f}, .box = {1.8f, 0}});
   return piece;
+}
+
+/// There is room for the name only while the tool is held up.
+void NameWhenPresented(Slice& slice, Node& piece, const std::string& text) {
+  Node& name = piece.AddChild("Name", {.position = {0, -0.8f, -0.6f}, .active = false});
+  name.Add<Text3D>({.text = text, .style = {.size = 0.36f, .outline = 0.16f}, .box = {2.4f, 0}});
+  slice.Presenting.Connect(name, [&name] { PopIn(name); });
+  slice.Returning.Connect(name, [&name] { PopOut(name, 0.4f); });
 }
 
 }  // namespace
 
 Slice& AddSlice(Node& node, const Prize& prize, const Tools& tools, Node& prizeSpot) {
-  Slice::Settings slice{.sliceType = prize.kind,
-                        .moneyReward = prize.money,
-                        .moneySlice = AddMoneyPiece(node, prize.money),
-                        .targetTransform = prizeSpot};
-  if (prize.kind == TargetSlice::Item1 || prize.kind == TargetSlice::Item2) {
-    slice.isItem = true;
-    slice.toolID = prize.kind == TargetSlice::Item1 ? 1 : 2;
-    slice.itemSlice = AddToolPiece(node, tools.items.at(slice.toolID));
-  }
-  return node.Add<Slice>(slice);
+  Slice::Settings settings{.sliceType = prize.kind,
+                           .moneyReward = prize.money,
+                           .moneySlice = AddMoneyPiece(node, prize.money),
+                           .targetTransform = prizeSpot};
+  if (prize.kind != TargetSlice::Item1 && prize.kind != TargetSlice::Item2) return node.Add<Slice>(settings);
+
+  settings.isItem = true;
+  settings.toolID = prize.kind == TargetSlice::Item1 ? 1 : 2;
+  const RewardedItem& tool = tools.items.at(settings.toolID);
+  settings.itemSlice = AddToolPiece(node, tool);
+  Slice& slice = node.Add<Slice>(settings);
+  NameWhenPresented(slice, *settings.itemSlice, tool.name);
+  return slice;
 }
 
 }  // namespace zestivo::wheel_of_fortune

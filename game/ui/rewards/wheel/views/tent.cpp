@@ -52,7 +52,7 @@ Shape Roof() {
 
 Shape Hangings() {
   const Shape drapes = Drape({2.3f, 9.4f}, 4.7f, kCanvas).Moved({-4.9f, 9.2f, 2.6f}).Paired();
-  return drapes + Bunting({-4.4f, 7.7f, 1.6f}, {0, 8.5f, 1.6f}, 7, 0.55f).Paired();
+  return drapes + Bunting({-4.4f, 7.7f, 1.6f}, {-0.7f, 8.7f, 1.6f}, 6, 0.5f).Paired();
 }
 
 Shape Stand() {

@@ -43,8 +43,8 @@ constexpr Design kSoft{.prizes = {{{150, BiggestMoney}, {30}, {75}, {100, Item1}
                        .pointer = kYellow};
 constexpr Design kMega{.prizes = {{{750, BiggestMoney}, {200}, {400, Item2}, {250}, {350, Item1}, {300}}},
                        .wedges = {kRed, kViolet, kBlue, kViolet, kRose, kViolet},
-                       .rim = kCoin,
-                       .pointer = kRed};
+                       .rim = Color::Hex(0xC4163C),
+                       .pointer = kGreen};
 
 /// Lays what is modelled around the y axis against the wheel, with its top towards the viewer.
 Shape Facing(const Shape& shape) { return shape.Turned({-90, 0, 0}); }
@@ -75,13 +75,15 @@ Shape Rim(Color color) {
                 Rod(0.72f, 0.7f, 0.12f, 28).Painted(kCoin));
 }
 
+Shape Rays() { return Extrusion(RoundCorners(StarOutline(24, 3.55f, 2.95f), 0.12f, 2), 0.2f, 0.07f).Painted(kCoin); }
+
 /// A chili that hangs by its stalk.
 Shape Pointer(Color color) {
   const Shape pod =
       Lathe({{0, -0.88f}, {0.07f, -0.78f}, {0.22f, -0.42f}, {0.34f, -0.04f}, {0.3f, 0.18f}, {0, 0.28f}}, 18);
   const Shape leaf = Ellipsoid({0.12f, 0.06f, 0.2f}, 8).Placed({0, 0.2f, 0.19f}, {35, 0, 0});
   const Shape stalk = Tube({{0, 0.2f, 0}, {0.03f, 0.42f, 0}, {0.16f, 0.55f, 0}}, {0.1f, 0.06f, 0.07f}, {.sides = 8});
-  return pod.Painted(color) + (leaf.Ringed(6) + stalk).Painted(kStem, kSatin);
+  return pod.Painted(color) + (leaf.Ringed(6) + stalk).Painted(kStem.Darker(0.2f), kSatin);
 }
 
 Node& AddStopConfetti(Node& root) {
@@ -166,11 +168,7 @@ RewardedWheel& BuildMegaWheel(Node& root, Showman& showman, const Tools& tools) 
   const Wheel::Parts parts = AddParts(root, kMega, showman, tools);
   Node& cap = AddHubCap(root, kRed);
   AddHubText(cap, "MEGA", 0.4f);
-  Node& rays =
-      AddModel(root, "Rays", CachedMesh([] {
-                 return Extrusion(RoundCorners(StarOutline(24, 3.55f, 2.95f), 0.12f, 2), 0.2f, 0.07f).Painted(kOrange);
-               }),
-               {.position = kForward * 0.3f});
+  Node& rays = AddModel(root, "Rays", CachedMesh(Rays), {.position = kForward * 0.3f});
 
   const auto glow = [&rays](float amount) { rays.Get<MeshRenderer>().Materials.front().glow = amount; };
   Clip shine(1.2f);
