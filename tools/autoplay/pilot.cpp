@@ -43,10 +43,12 @@ void Pilot::Act() {
 }
 
 Pilot::Task Pilot::ChooseTask() {
+  // Every one is asked, or a bubble that goes and comes back behind a popup would not be noticed anew.
+  const Interruption* topmost = nullptr;
   for (const Interruption& interruption : Interruptions()) {
-    if (NeedsHandling(interruption)) return {.interruption = &interruption};
+    if (NeedsHandling(interruption) && !topmost) topmost = &interruption;
   }
-  return {.game = RunningGame()};
+  return topmost ? Task{.interruption = topmost} : Task{.game = RunningGame()};
 }
 
 bool Pilot::NeedsHandling(const Interruption& interruption) {

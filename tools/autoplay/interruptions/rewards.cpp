@@ -1,7 +1,7 @@
 #include "engine/ui/button.h"
 #include "game/framework/game_manager.h"
+#include "game/framework/hosting/mini_game_system_manager.h"
 #include "game/framework/interface/ui_manager.h"
-#include "game/framework/levels/level_manager.h"
 #include "game/ui/rewards/bubbles/floating_3d_item_overlay_ui.h"
 #include "game/ui/rewards/bubbles/floating_3d_item_overlay_uis_handler.h"
 #include "game/ui/rewards/chests/chest_opening_meta_mini_game_manager.h"
@@ -17,9 +17,10 @@ using ChestRoom = ChestOpeningMetaMiniGameManager;
 constexpr int kTriesForBubble = 4;
 constexpr float kShareOfRewardedChestsTaken = 0.3f;
 
-/// The bubble of that overlay while it floats unpopped, or null.
+/// The bubble of that overlay while it floats unpopped over a level, or null. One left over counts as new in the next
+/// level.
 const Node* FloatingBubble(OverlayTypes type) {
-  if (!LevelManager::HasSession() || !GameManager::UIManager().IsOverlayOpen(type)) return nullptr;
+  if (!MiniGameSystemManager::CurrentMiniGameManager || !GameManager::UIManager().IsOverlayOpen(type)) return nullptr;
   const auto* overlay = GameManager::UIManager().GetOverlayUI<Floating3DItemOverlayUI>(type);
   const Node& bubble = overlay->Floating3DItemOverlayUiElement->GetNode();
   return bubble.Get<Collider>().IsLive() ? &bubble : nullptr;

@@ -1,3 +1,4 @@
+#include "app/game_table.h"
 #include "game/ui/screens/game_panel_ui.h"
 #include "tests/game/ui/rewards/rewards_test.h"
 
@@ -38,6 +39,25 @@ TEST_F(KeysTest, AnUntappedKeyCannotBeTakenThroughTheLevelEndAndIsForfeited) {
   while (Session().CurrentLevelIndex == 0) TapBubble(kKeyOverlay);
   EXPECT_EQ(GameDataManager::KeyCount(), 0);
   EXPECT_FALSE(IsOpen(kKeyOverlay));
+}
+
+TEST_F(KeysTest, TheOffersKeepTapsFromTheKeyBubble) {
+  content.miniGames = MiniGames();
+  content.microGames = MicroGames();
+  remote.Set("KeyUsingGames", R"("F","C")");
+  SetOrder("Fa 1Ca 2Cb");
+  StartWithKeys(0);
+  for (int offer = 0; offer < 2; ++offer) {
+    FinishLevel();
+    RunSeconds(1);
+    ASSERT_TRUE(MiniGameSystemManager::CurrentMiniGameManager->IsRewardedScreenActive && IsOpen(kKeyOverlay));
+    // In a corner, clear of the offer's buttons.
+    Bubble(kKeyOverlay).GetNode().SetPosition(Floating3DItemOverlayUIsHandler::ViewportTopLeft);
+    Tap(OnOverlay(Bubble(kKeyOverlay).GetNode()) + Vec2(20, -20));
+    EXPECT_EQ(GameDataManager::KeyCount(), 0);
+    TapButton("No Thanks");
+    RunUntil([] { return Time::Scale() == 1; });
+  }
 }
 
 TEST_F(KeysTest, ABubbleLeftOverFromTheLastLevelGivesNoSecondKey) {
