@@ -20,7 +20,13 @@ constexpr Color kPlateRims[] = {art::kPink, art::kSkyBlue, art::kYellow, art::kM
 
 Node& AddPlate(Node& item, Color rim) {
   const auto turn = [rim] {
-    return art::Lathe({{0.55f, 0, 0, rim}, {0.88f, 0.15f}, {0.86f, 0.22f}, {0.74f, 0.19f, 0, art::kPorcelain}, {0.55f, kPlateHeight}, {0, kPlateHeight}}, 28);
+    return art::Lathe({{0.55f, 0, 0, rim},
+                       {0.88f, 0.15f},
+                       {0.86f, 0.22f},
+                       {0.74f, 0.19f, 0, art::kPorcelain},
+                       {0.55f, kPlateHeight},
+                       {0, kPlateHeight}},
+                      28);
   };
   return art::AddModel(item, "Plate", art::CachedMesh(turn, rim), {.position = kDown * kRideHeight});
 }
@@ -44,7 +50,8 @@ void AddItem(Node& line, Dish dish, Vec3 position, Node& set, PickThePepperLevel
   Node& model = node.AddChild("Model");
   Node& food = art::AddModel(model, "Dish", DishMesh(dish));
   if (IsPepper(dish)) food.Add<art::Sway>({.degrees = 6, .period = 1.1f});
-  ConveyorItem& item = IsPepper(dish) ? MakeWanted(node, level) : *level.PickTheOddObjects.emplace_back(node.Add<PickTheOddObject>());
+  ConveyorItem& item =
+      IsPepper(dish) ? MakeWanted(node, level) : *level.PickTheOddObjects.emplace_back(node.Add<PickTheOddObject>());
   Node& plate = AddPlate(node, kPlateRims[node.SiblingIndex() % std::size(kPlateRims)]);
   node.Add<Serving>({.item = item, .model = model, .plate = plate, .stage = set, .isWanted = IsPepper(dish)});
 }

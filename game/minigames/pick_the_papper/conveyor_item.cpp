@@ -1,6 +1,7 @@
 #include "game/minigames/pick_the_papper/conveyor_item.h"
 
 #include "game/framework/haptics/vibration_manager.h"
+#include "game/minigames/pick_the_papper/pick_the_odd_process_line.h"
 
 namespace zestivo::pick_the_papper {
 
@@ -9,6 +10,10 @@ ConveyorItem* ConveyorItem::Of(const Collider& collider) { return collider.GetNo
 void ConveyorItem::OnInstaller(Node& target) {
   _target = target;
   Rigidbody = GetNode().Get<RigidBody>();
+}
+
+Vec3 ConveyorItem::PositionIn(float seconds) const {
+  return GetNode().Position() + GetNode().Parent()->Get<PickTheOddProcessLine>().Velocity() * seconds;
 }
 
 void ConveyorItem::OnObjectSelected(const PointerEvent&) {

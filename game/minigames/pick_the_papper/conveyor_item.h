@@ -8,7 +8,8 @@
 
 namespace zestivo::pick_the_papper {
 
-/// Something that rides the line until it is tapped, then flies to the head and is gone. Its node has a rigid body.
+/// Something that rides the line until it is tapped, then flies to the head and is gone.
+/// Its node is a child of the line and has a rigid body.
 class ConveyorItem : public PlayerInputBase {
  public:
   static constexpr float kFlightSeconds = 0.5f;
@@ -19,6 +20,8 @@ class ConveyorItem : public PlayerInputBase {
   /// Taps count from now on.
   virtual void OnInstaller(Node& target);
   bool IsSelected() const { return _selected; }
+  /// Where its line will have carried it after so long.
+  Vec3 PositionIn(float seconds) const;
 
   Ref<RigidBody> Rigidbody;
   bool IsShredding = false;

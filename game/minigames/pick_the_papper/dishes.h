@@ -5,8 +5,23 @@
 namespace zestivo::pick_the_papper {
 
 /// What can lie on a plate. The peppers come first.
-enum class Dish { RedChili, GreenChili, OrangeJalapeno, RedBell, YellowBell, GreenBell, PurpleBell,
-  Duck, Boot, Fishbone, Maki, Nigiri, Toadstool, Carrot, Tomato };
+enum class Dish {
+  RedChili,
+  GreenChili,
+  OrangeJalapeno,
+  RedBell,
+  YellowBell,
+  GreenBell,
+  PurpleBell,
+  Duck,
+  Boot,
+  Fishbone,
+  Maki,
+  Nigiri,
+  Toadstool,
+  Carrot,
+  Tomato
+};
 
 constexpr bool IsPepper(Dish dish) { return dish < Dish::Duck; }
 

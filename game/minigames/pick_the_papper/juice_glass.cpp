@@ -17,7 +17,8 @@ constexpr float kFullHeight = 2.1f;
 constexpr float kRim = kFoot + 1.2f * kFullHeight;
 
 Shape Stand() {
-  const Shape foot = Lathe({{0.66f, 0, 0, kWood}, {0.66f, kFoot, 0.08f}, {0.5f, kFoot, 0, kPorcelain}, {0, kFoot - 0.02f}}, 18);
+  const Shape foot =
+      Lathe({{0.66f, 0, 0, kWood}, {0.66f, kFoot, 0.08f}, {0.5f, kFoot, 0, kPorcelain}, {0, kFoot - 0.02f}}, 18);
   const Shape marks = Capsule({-0.14f, 0, 0}, {0.14f, 0, 0}, 0.025f, 4)
                           .Moved({0, kFoot + kFullHeight / 5, -kRadius})
                           .Repeated(4, {0, kFullHeight / 5, 0});
@@ -42,14 +43,19 @@ Shape Plaque() {
 }  // namespace
 
 Node& AddJuiceGlass(Node& set) {
-  Node& glass = AddTrim(set, "JuiceGlass", CachedMesh(Stand), {.position = kPlace, .euler = {0, 0, -4}}, {.glow = 0.4f});
-  AddTrim(glass, "Glass", CachedMesh([] { return Lathe({{kRadius, kFoot}, {kRadius, kRim}}, 20); }), {}, Glass(kWhite, 0.12f));
+  Node& glass =
+      AddTrim(set, "JuiceGlass", CachedMesh(Stand), {.position = kPlace, .euler = {0, 0, -4}}, {.glow = 0.4f});
+  AddTrim(glass, "Glass", CachedMesh([] {
+            return Lathe({{kRadius, kFoot}, {kRadius, kRim}}, 20);
+          }),
+          {}, Glass(kWhite, 0.12f));
   Node& scale = glass.AddChild("Scale", {.position = {0, kFoot, 0}, .scale = {1, kFullHeight, 1}});
   return AddTrim(scale, "Juice", CachedMesh(JuiceColumn), {}, {.glow = 0.4f});
 }
 
 Text3D& AddCounterSign(Node& set, std::string text) {
-  Node& sign = AddTrim(set, "Sign", CachedMesh(Plaque), {.position = kPlace + Vec3(0.25f, kRim + 0.45f, 0.6f), .euler = {28, 0, 0}}, {.glow = 0.3f});
+  Node& sign = AddTrim(set, "Sign", CachedMesh(Plaque),
+                       {.position = kPlace + Vec3(0.25f, kRim + 0.45f, 0.6f), .euler = {28, 0, 0}}, {.glow = 0.3f});
   return sign.AddChild("Count", {.position = {0, 0, -0.13f}})
       .Add<Text3D>({.text = std::move(text), .style = {.size = 0.66f}, .box = {1.55f, 0}});
 }

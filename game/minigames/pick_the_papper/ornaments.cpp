@@ -65,7 +65,7 @@ Shape RoundWindow(Color sky) {
   const Shape view = Disc(kRadius, sky, 40).PaintedBy([&](Vec3 p) { return sky.Lighter(0.3f - 0.1f * p.y); }, 0);
   const Shape mountain =
       Extrusion({{-2.7f, -0.6f}, {0.4f, -0.6f}, {-1.45f, 1.45f}, {-1.95f, 1.45f}, {-2.7f, 0.4f}}, 0.04f, 0.01f)
-          .Painted(kShirt.Lighter(0.4f), 0);
+          .Painted(Lerp(kShirt, sky, 0.4f).Darker(0.1f), 0);
   const Shape snow =
       Extrusion(
           {{-2.28f, 1}, {-2, 0.85f}, {-1.75f, 1.02f}, {-1.45f, 0.82f}, {-1.04f, 1}, {-1.45f, 1.47f}, {-1.95f, 1.47f}},

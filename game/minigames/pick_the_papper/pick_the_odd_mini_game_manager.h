@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/minigames/shared/level_list_manager.h"
 #include "game/minigames/pick_the_papper/pick_the_odd_shredder_behaviour.h"
 #include "game/minigames/pick_the_papper/pick_the_pepper_level_data.h"
+#include "game/minigames/shared/level_list_manager.h"
 
 namespace zestivo::pick_the_papper {
 

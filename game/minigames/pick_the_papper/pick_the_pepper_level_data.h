@@ -11,8 +11,8 @@ namespace zestivo::pick_the_papper {
 /// What a layout holds.
 class PickThePepperLevelData final : public Component {
  public:
-  /// The pepper that still rides a line nearest to the point, or null when none is left.
-  const PickableObject* PepperNearest(Vec3 point) const;
+  /// The pepper still on a line that will be nearest to the point after so long, or null when none is left.
+  const PickableObject* PepperNearest(Vec3 point, float secondsAhead = 0) const;
 
   std::vector<Ref<PickableObject>> PickableObjects;
   std::vector<Ref<PickTheOddObject>> PickTheOddObjects;

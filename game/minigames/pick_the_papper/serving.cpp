@@ -42,7 +42,7 @@ void Serving::BounceOff() {
   constexpr float kSeconds = 0.8f;
   Node& model = *_settings.model;
   Node& stage = *_settings.stage;
-  art::PuffSmoke(stage, model.Position(), art::kGrass, {.scale = 1.1f});
+  art::PuffSmoke(stage, model.Position(), kWhite, {.scale = 1.1f});
   model.SetParent(stage);
   const float side = stage.ToLocal(_settings.plate->Position()).x < 0 ? -1 : 1;
   Tween::RotateAroundLocal(model, kForward, -600 * side, kSeconds);

@@ -1,7 +1,6 @@
 #include "game/minigames/pick_the_papper/tap_hint.h"
 
 #include "game/framework/interface/tutorial_manager.h"
-#include "game/minigames/pick_the_papper/pick_the_odd_process_line.h"
 
 namespace zestivo::pick_the_papper {
 namespace {
@@ -18,9 +17,9 @@ void TapHint::Begin(PickThePepperLevelData& level) {
 
 Routine TapHint::PointAtPeppers(Ref<PickThePepperLevelData> level) {
   co_await Seconds(kFirstDelay);
-  while (const PickableObject* pepper = level->PepperNearest(_settings.middle->Position())) {
+  while (const PickableObject* pepper = level->PepperNearest(_settings.middle->Position(), kFollowSeconds)) {
     const Vec3 from = pepper->GetNode().Position();
-    const Vec3 to = from + pepper->GetNode().FindInParents<PickTheOddProcessLine>()->Velocity() * kFollowSeconds;
+    const Vec3 to = pepper->PositionIn(kFollowSeconds);
     TutorialManager::ShowHand({_settings.camera, HandActionTypes::Click, from, to, LoopTypes::None, kFollowSeconds});
     co_await Seconds(kFollowSeconds);
   }

@@ -44,9 +44,11 @@ HeadStruct AddHead(Node& stage, const HeadLook& look, Node& juice) {
   head.Add<BoxCollider>({.size = {2 * kHalfSetWidth, 4, 14}, .center = {0, 3.65f, -2}, .trigger = true});
   Node& lips = head.AddChild("Lips", {.position = kLips});
   const art::BurstOptions spray{.scale = 1.1f, .direction = kUp - stage.Forward()};
+  Animator& animator = art::AddCues(
+      eater, {{Shredder::kShred, art::Mood::Eager, 0.45f}, {Shredder::kDisgust, art::Mood::Disgusted, 1.5f}});
   auto& behaviour = head.Add<Shredder>(
       {.juice = juice,
-       .animator = art::AddCues(eater, {{Shredder::kShred, art::Mood::Eager, 0.45f}, {Shredder::kDisgust, art::Mood::Disgusted, 1.5f}}),
+       .animator = animator,
        .animationStartPoint = lips,
        .animationEndPoint = head.AddChild("Throat", {.position = kThroat}),
        .particle1 = [&lips, spray](Node& parent) { art::SplashJuice(parent, lips.Position(), art::kOrange, spray); },
@@ -65,12 +67,13 @@ MiniGameManager& Build(Node& root) {
   Camera& camera = art::AddCamera(stage, kShot);
   Node& juice = AddJuiceGlass(stage);
 
-  PickTheOddMiniGameManager::Settings settings{.camera = camera, .target = stage.AddChild("Target", {.position = kLips})};
+  PickTheOddMiniGameManager::Settings settings{.camera = camera,
+                                               .target = stage.AddChild("Target", {.position = kLips})};
   for (const Layout& layout : Layouts()) settings.levelList.push_back(LevelOf(layout));
   for (const HeadLook& look : HeadLooks()) settings.heads.push_back(AddHead(stage, look, juice));
   auto& game = root.Add<PickTheOddMiniGameManager>(settings);
 
-  auto& hint = root.Add<TapHint>({.camera = camera, .middle = stage.AddChild("Middle", {.position = {-0.7f, 0, -2.7f}})});
+  auto& hint = root.Add<TapHint>({.camera = camera, .middle = stage.AddChild("Middle", {.position = {0, 0, -2.7f}})});
   game.HeadChosen.Connect(game, [&game, &hint](const HeadStruct& head) {
     head.prefab->Get<Guest>().SitDownTo(*game.CurrentLevel);
     hint.Begin(*game.CurrentLevel);
@@ -88,7 +91,8 @@ void WarmUp() {
 
 std::vector<RewardedItem> RewardedHeads() {
   std::vector<RewardedItem> items;
-  for (const HeadLook& look : HeadLooks()) items.push_back({look.name, [&look](Node& node) { AddPortrait(node, look); }});
+  for (const HeadLook& look : HeadLooks())
+    items.push_back({look.name, [&look](Node& node) { AddPortrait(node, look); }});
   return items;
 }
 
