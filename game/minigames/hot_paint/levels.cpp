@@ -29,7 +29,7 @@ Color Dots(Vec2 point) {
 
 Layout FlamingChilies() {
   return {.kind = PepperKind::Chili,
-          .pepperScale = {1.6f, 1.0f, 1.5f},
+          .pepperScale = {1.55f, 0.98f, 1.5f},
           .nod = 6,
           .berths = {{{-1.88f, 1.08f}, 5},
                      {{-0.94f, 1.13f}, 9},

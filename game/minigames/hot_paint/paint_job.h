@@ -7,7 +7,7 @@
 namespace zestivo::hot_paint {
 
 inline constexpr int kTextureSize = 384;
-inline constexpr Color kUnpainted = Color::Hex(0xF1F5DF);
+inline constexpr Color kUnpainted = Color::Hex(0xEAF5CC);
 
 /// What painting a layout needs. One texture covers the crate's face, and each pepper is mapped to it from the front.
 struct PaintJob {

@@ -69,11 +69,11 @@ TexturePtr LabelOf(const Layout& layout) {
 
 ParticleEmitter& AddMist(Node& nozzle) {
   auto& mist =
-      nozzle.AddChild("Mist").Add<ParticleEmitter>({.rate = 170,
-                                                    .shape = EmitterShape::Cone(19, 0.02f),
+      nozzle.AddChild("Mist").Add<ParticleEmitter>({.rate = 150,
+                                                    .shape = EmitterShape::Cone(12, 0.02f),
                                                     .lifetime = {0.17f, 0.27f},
-                                                    .speed = {7, 9.5f},
-                                                    .size = {0.12f, 0.4f},
+                                                    .speed = {14, 19},
+                                                    .size = {0.14f, 0.5f},
                                                     .angle = {0, 360},
                                                     .sizeOverLife = {{0, 0.25f}, {1, 1.3f}},
                                                     .colorOverLife = {{0.3f, kWhite.WithAlpha(0.9f)}, {1, kClear}},

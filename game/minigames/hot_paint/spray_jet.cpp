@@ -5,7 +5,7 @@
 namespace zestivo::hot_paint {
 
 Vec3 SprayJet::Spot() const {
-  const Ray jet{GetNode().Position(), GetNode().Rotation() * Normalized(_settings.direction)};
+  const Ray jet{GetNode().Position(), Normalized(GetNode().Position() - _settings.eye->Position())};
   return Plane{_settings.face->Position(), _settings.face->Forward()}.Intersect(jet).value_or(jet.origin);
 }
 

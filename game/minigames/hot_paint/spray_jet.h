@@ -6,16 +6,16 @@
 
 namespace zestivo::hot_paint {
 
-/// Lays paint on while the spray is running. It lands at a fixed angle from the node, however the can is tilted, so
-/// that it follows the finger evenly.
+/// Lays paint on while the spray is running. It lands right behind the node as the player sees it, however the can is
+/// tilted, so that it follows the finger evenly.
 class SprayJet final : public Component {
  public:
   struct Settings {
     Ref<SpherePainter> painter;
     Ref<ParticleEmitter> particles;  ///< They are aimed at the spot.
     Ref<Node> face;                  ///< The paint lands in its xy plane.
-    Vec3 direction;                  ///< In the node's space.
-    float flow = 10;                 ///< In the middle, two thirds of what is bare are covered in 1 / flow seconds.
+    Ref<Node> eye;
+    float flow = 10;  ///< In the middle, two thirds of what is bare are covered in 1 / flow seconds.
   };
 
   explicit SprayJet(const Settings& settings) : _settings(settings) {}

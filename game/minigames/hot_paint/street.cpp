@@ -116,8 +116,8 @@ Shape Things() {
   const Shape pallet = Box({5.6f, 0.16f, 0.62f}, 0.06f).Moved({0, 0.4f, -0.65f}).Repeated(4, {0, 0, 0.7f}) +
                        Box({0.5f, 0.34f, 2.6f}, 0.06f).Moved({-2.4f, 0.17f, 0.45f}).Repeated(3, {2.4f, 0, 0});
   const Shape kerb = Box({16, 0.5f, 0.3f}).Moved({0, 0.2f, kWallZ}).Painted(kPorcelain, kSatin);
-  return pallet.Painted(kSand, kMatte) + kerb + Tin(kPink).Moved({-2.15f, 0, -2.1f}) +
-         SpareCan(kLime).Moved({-1.25f, 0, -1.6f}) + SpareCan(kYellow).Placed({-0.7f, 0.25f, -2.7f}, {0, 25, -90}) +
+  return pallet.Painted(kSand, kMatte) + kerb + Tin(kPink).Moved({-2.45f, 0, -1.6f}) +
+         SpareCan(kLime).Moved({-1.6f, 0, -1.45f}) + SpareCan(kYellow).Placed({-0.9f, 0.25f, -3.9f}, {0, 25, -90}) +
          Tin(kSkyBlue).Placed({2.6f, 0, -1.6f}, {0, 20, 0}, 0.9f);
 }
 

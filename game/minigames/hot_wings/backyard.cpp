@@ -17,7 +17,7 @@ using namespace art;
 constexpr float kLawn = -2.2f;
 constexpr float kTableEdge = 1.7f;
 constexpr float kFenceZ = 8.2f;
-constexpr Vec3 kGrill{2.95f, 0.35f, 4.1f};
+constexpr Vec3 kGrill{2.8f, 0.35f, 4.1f};
 constexpr Color kLeaves = Color::Hex(0x7CC65A);
 
 Shape Garden() {
@@ -45,27 +45,35 @@ Shape Grill() {
                               {1.33f, -0.06f},
                               {1.3f, 0.08f, 0.05f},
                               {1.17f, 0.06f},
-                              {1.15f, -0.1f, 0, Color::Hex(0xFF5A1F)},
-                              {0.6f, -0.12f, 0, kOrange},
+                              {1.15f, -0.1f, 0, Color::Hex(0x40305A)},
                               {0, -0.12f}});
   Shape grill = kettle + Capsule({0, -0.7f, 0.6f}, {0, kLawn - kGrill.y, 1.05f}, 0.08f, 6).Ringed(3).Painted(kSteel);
   for (float x = -0.9f; x < 1; x += 0.3f) {
     const float half = std::sqrt(1.45f - x * x);
-    grill += Capsule({x, 0, -half}, {x, 0, half}, 0.045f, 5).Painted(kSlate);
+    grill += Capsule({x, 0, -half}, {x, 0, half}, 0.04f, 5).Painted(kSteel);
+  }
+  for (const float radius : {0.4f, 0.85f}) {
+    grill += Ellipsoid({0.2f, 0.08f, 0.17f}, 6)
+                 .Painted(Color::Hex(0xFF6A1F), 0)
+                 .Moved({radius, -0.12f, 0})
+                 .Ringed(static_cast<int>(radius * 13));
   }
   const Shape sausage = Tube({{-0.42f, 0, 0}, {0, 0, 0.08f}, {0.42f, 0, 0}}, {0.15f}, {.sides = 8, .steps = 2});
-  return grill + sausage.Painted(Color::Hex(0xC2562F)).Moved({-0.25f, 0.18f, -0.65f}).Repeated(3, {-0.08f, 0, 0.42f});
+  return grill + sausage.Painted(Color::Hex(0xE8834A)).Moved({-0.25f, 0.18f, -0.65f}).Repeated(3, {-0.08f, 0, 0.42f});
 }
 
 Shape Corn() {
-  const auto cob = [](float u, float v) {
-    const float kernels = 0.03f * std::abs(std::sin(u * kPi * 9) * std::sin(v * kPi * 9));
-    const float radius = std::pow(std::max(0.0f, std::sin(kPi * v)), 0.3f) * (0.23f + kernels);
-    return Vec3(std::cos(kTau * u) * radius, 1.3f * (v - 0.5f), std::sin(kTau * u) * radius);
-  };
-  return (Patch(18, 18, cob).Painted(kYellow.Lighter(0.2f)) +
-          Capsule({0, -0.85f, 0}, {0, 0.85f, 0}, 0.05f, 5).Painted(kWood))
-      .Turned({90, 0, 0});
+  Shape cob = Capsule({0, -0.45f, 0}, {0, 0.45f, 0}, 0.19f, 8).Painted(kOrange.Lighter(0.3f));
+  // Kernels only on the side that shows.
+  for (float angle = -80; angle <= 80; angle += 40) {
+    cob += Ball(0.095f, 6)
+               .Moved({0, -0.48f, -0.18f})
+               .Repeated(7, {0, 0.16f, 0})
+               .Turned({0, angle, 0})
+               .Painted(kYellow.Lighter(0.15f));
+  }
+  const Shape husk = Ellipsoid({0.14f, 0.3f, 0.07f}, 8).Placed({0.13f, 0.72f, -0.05f}, {0, 0, -25}).Paired();
+  return (cob + husk.Painted(kLeaves, kSatin)).Turned({90, 0, 0});
 }
 
 Shape Lemonade() {
@@ -84,29 +92,57 @@ Shape Lemonade() {
 Shape TableThings() {
   const Shape corn = Plate(kYellow) + Corn().Moved({-0.27f, 0.32f, 0}).Repeated(2, {0.54f, 0, 0.05f});
   const Shape hem = Capsule({-8, -0.07f, kTableEdge}, {8, -0.07f, kTableEdge}, 0.1f, 8).Painted(kPorcelain, kMatte);
-  return hem + corn.Placed({-1.85f, 0, -4.75f}, {0, -35, 0}, 0.9f) + Lemonade().Moved({2.75f, 0, 0.55f}) +
-         Pepper({PepperKind::Chili, kRed}).Placed({-0.1f, 0.17f, -5.2f}, {0, 70, 0}, 0.62f) +
-         Pepper({PepperKind::Jalapeno, kGreen}).Placed({0.9f, 0.2f, -6.1f}, {0, -50, 0}, 0.65f);
+  return hem + corn.Placed({-1.9f, 0, -4.15f}, {0, -35, 0}, 0.8f) + Lemonade().Moved({2.75f, 0, 0.55f}) +
+         Pepper({PepperKind::Chili, kRed}).Placed({-0.4f, 0.17f, -4.5f}, {0, 70, 0}, 0.62f) +
+         Pepper({PepperKind::Jalapeno, kGreen}).Placed({0.6f, 0.2f, -5.7f}, {0, -50, 0}, 0.65f);
 }
+
+constexpr int kBulbCount = 13;
+constexpr Vec3 kToBulb{0, -0.32f, 0};
+
+Vec3 OnWire(float t) { return {11 * (t - 0.5f), -4.4f * t * (1 - t), 0}; }
+
+Vec3 SocketOf(int bulb) { return OnWire((bulb + 0.5f) / kBulbCount); }
 
 /// Hangs from the x axis.
 Shape StringOfLights() {
-  constexpr Color kBulbs[] = {Color::Hex(0xFFF3A0), Color::Hex(0xFFFDF0), Color::Hex(0xFFD35C)};
-  constexpr int kCount = 13;
-  const auto along = [](float t) { return Vec3(11 * (t - 0.5f), -4.4f * t * (1 - t), 0); };
-  Shape lights =
-      Tube({along(0), along(0.25f), along(0.5f), along(0.75f), along(1)}, {0.03f}, {.sides = 4}).Painted(kSlate, 0);
-  for (int i = 0; i < kCount; ++i) {
+  constexpr Color kBulbs[] = {Color::Hex(0xFFFAC8), Color::Hex(0xFFFDF0), Color::Hex(0xFFEE99)};
+  Shape lights = Tube({OnWire(0), OnWire(0.25f), OnWire(0.5f), OnWire(0.75f), OnWire(1)}, {0.03f}, {.sides = 4})
+                     .Painted(kSlate, 0);
+  for (int i = 0; i < kBulbCount; ++i) {
     lights += (Rod(0.075f, 0.16f, 0, 6).Painted(kSlate, 0).Moved({0, -0.08f, 0}) +
-               Ellipsoid({0.17f, 0.21f, 0.17f}, 10).Painted(kBulbs[i % 3]).Moved({0, -0.32f, 0}))
-                  .Moved(along((i + 0.5f) / kCount));
+               Ellipsoid({0.17f, 0.21f, 0.17f}, 10).Painted(kBulbs[i % 3]).Moved(kToBulb))
+                  .Moved(SocketOf(i));
   }
   return lights;
 }
 
+Shape Halos() {
+  Shape halos;
+  for (int i = 0; i < kBulbCount; ++i) halos += Sheet(Vec2(1.05f)).Placed(SocketOf(i) + kToBulb, {25, 0, 0});
+  return halos;
+}
+
+TexturePtr HaloTexture() {
+  return PaintTexture(32, [](Vec2 uv) {
+    return kYellow.Lighter(0.5f).WithAlpha(0.8f * SmoothStep(0.5f, 0.05f, glm::length(uv - 0.5f)));
+  });
+}
+
 void AddLights(Node& set, const NodeSettings& placement) {
-  AddTrim(set, "Lights", CachedMesh(StringOfLights), placement, {.glow = 1})
-      .Add<Sway>({.degrees = 7, .period = 3.4f, .axis = kRight});
+  Node& lights = AddTrim(set, "Lights", CachedMesh(StringOfLights), placement, {.glow = 1});
+  AddTrim(lights, "Halos", CachedMesh(Halos), {},
+          {.texture = Cached(HaloTexture), .blend = Blend::Alpha, .lit = false});
+  lights.Add<Sway>({.degrees = 7, .period = 3.4f, .axis = kRight});
+}
+
+Shape Clouds() {
+  const Shape cloud =
+      Cloud()
+          .PaintedBy(
+              [](Vec3 p) { return Lerp(Color::Hex(0xFFC98F), Color::Hex(0xFFD6DE), SmoothStep(-0.4f, 0.5f, p.y)); }, 0)
+          .Scaled({1, 0.6f, 1});
+  return cloud.Placed({-3.2f, 3.5f, 14}, {20, 0, 0}, 1.2f) + cloud.Placed({3.4f, 4.3f, 14}, {20, 180, 0}, 1);
 }
 
 void AddGrill(Node& set) {
@@ -120,7 +156,7 @@ void AddGrill(Node& set) {
 }  // namespace
 
 LightAndShadowSettings EveningLight() {
-  return {.customSkyBox = Sky{.top = Color::Hex(0xF08AA8), .horizon = Color::Hex(0xFFF08A), .bottom = kSand},
+  return {.customSkyBox = Sky{.top = Color::Hex(0xC878C8), .horizon = Color::Hex(0xFFD860), .bottom = kSand},
           .customSun = CustomSun{.euler = {44, 226, 0}, .light = {.color = Color::Hex(0xFFE2B4), .intensity = 1.15f}},
           .customShadowDistance = 27};
 }
@@ -130,9 +166,11 @@ void AddBackyard(Node& set) {
   AddFloor(set, {Meadow(kGrass, kLeaves), {0, kLawn, kFenceZ - 2}, {20, 8}, 4});
   AddTrim(set, "Garden", CachedMesh(Garden));
   AddModel(set, "TableThings", CachedMesh(TableThings));
+  AddTrim(set, "Clouds", CachedMesh(Clouds), {}, {.lit = false})
+      .Add<Bob>({.distance = 0.4f, .period = 14, .axis = kRight});
   AddGrill(set);
-  AddLights(set, {.position = {0, 3.3f, 7}, .euler = {0, 0, 3}});
-  AddLights(set, {.position = {0, 6, 7.5f}, .euler = {0, 0, -5}});
+  AddLights(set, {.position = {0, 3.2f, 7}, .euler = {0, 0, 3}});
+  AddLights(set, {.position = {0, 7.3f, 7.5f}, .euler = {0, 0, -5}});
 }
 
 }  // namespace zestivo::hot_wings

@@ -13,7 +13,7 @@
 namespace zestivo::hot_wings {
 namespace {
 
-constexpr int kPourRate = 70;
+constexpr int kPourRate = 100;
 constexpr int kDribbleRate = 12;
 
 struct Pose {
@@ -21,24 +21,26 @@ struct Pose {
   float tip = 0;
 };
 
+constexpr Pose kWaiting{{0.55f, -0.85f, 0.1f}, 52};
 constexpr Pose kHovering{{0.85f, 0.35f, 0}, 12};
 constexpr Pose kDribbling{{1.3f, 0.45f, 0}, 102};
 constexpr Pose kPouring{{1.1f, 0.95f, 0}, 128};
 
 ParticleEmitter& AddStream(Node& grip) {
   return grip.AddChild("Mouth", {.position = {0, kBottleReach, 0}, .euler = {-90, 0, 0}})
-      .Add<ParticleEmitter>({.shape = EmitterShape::Cone(9, 0.03f),
-                             .lifetime = 0.8f,
-                             .speed = {0.7f, 1.3f},
-                             .size = {0.2f, 0.3f},
-                             .color = {{0, kSauce}, {1, Lerp(kSauce, art::kOrange, 0.35f)}},
-                             .sizeOverLife = {{0, 0.5f}, {0.15f, 1}},
-                             .gravity = kDown * 20.0f,
-                             .look = art::DropLook(),
-                             .collisions = ParticleCollisions{.layers = ~MaskOf(kCageLayer)}});
+      .Add<ParticleEmitter>(
+          {.shape = EmitterShape::Cone(5, 0.02f),
+           .lifetime = 0.8f,
+           .speed = {0.9f, 1.15f},
+           .size = {0.2f, 0.28f},
+           .color = {{0, kSauce}, {1, Lerp(kSauce, art::kOrange, 0.35f)}},
+           .sizeOverLife = {{0, 0.5f}, {0.15f, 1}},
+           .gravity = kDown * 20.0f,
+           .look = {.mesh = art::CachedMesh([] { return art::Ball(0.5f, 8); }), .material = {.glow = 0.2f}},
+           .collisions = ParticleCollisions{.layers = ~MaskOf(kCageLayer)}});
 }
 
-/// Drops splash where they land, and those that miss the bowl stain the cloth for a while.
+/// Drops splash in the bowl, and those that miss it stain the cloth for a while.
 void AddSplashes(Node& set, ParticleEmitter& stream) {
   Node& spot = set.AddChild("Splashes", {.euler = {-90, 0, 0}});
   auto& drops = spot.Add<ParticleEmitter>({.maxParticles = 24,
@@ -53,16 +55,15 @@ void AddSplashes(Node& set, ParticleEmitter& stream) {
   const MeshPtr blot = art::CachedMesh([] { return art::Ball(0.5f, 12).Scaled({1, 0.15f, 1}).Turned({90, 0, 0}); });
   auto& stains = spot.Add<ParticleEmitter>({.maxParticles = 60,
                                             .shape = EmitterShape::Cone(0, 0.15f),
-                                            .lifetime = {0.7f, 1},
+                                            .lifetime = {0.45f, 0.7f},
                                             .speed = 0,
-                                            .size = {0.2f, 0.5f},
-                                            .color = kSauce,
+                                            .size = {0.18f, 0.4f},
+                                            .color = Lerp(kSauce, art::kOrange, 0.35f),
                                             .sizeOverLife = art::PopAndShrink(0.1f, 0.6f),
                                             .look = {.mesh = blot, .facing = ParticleFacing::Emitter}});
   stream.Collided.Connect(spot, [&](Collider& hit, Vec3 point) {
     spot.SetPosition(point);
-    drops.Emit(1);
-    if (!hit.Body()) stains.Emit(1);
+    (hit.Body() ? drops : stains).Emit(1);
   });
 }
 
@@ -77,7 +78,7 @@ Clip Holding(Node& grip, const Pose& pose, float period) {
 }
 
 void AddStates(Animator& animator, Node& grip, HotSauceBottle& bottle) {
-  animator.AddState("Standing").OnTrigger("Rotate", "Pouring", 0.18f);
+  animator.AddState("Waiting", Holding(grip, kWaiting, 1.2f)).OnTrigger("Rotate", "Pouring", 0.18f);
   animator.AddState("Pouring", Holding(grip, kPouring, 0.3f)).OnTrigger("Reverse", "Hovering", 0.2f);
   // Left over the bowl it goes on filling it, so it is seen to dribble.
   animator.AddState("Hovering", Holding(grip, kHovering, 1.8f))
@@ -95,8 +96,9 @@ void AddStates(Animator& animator, Node& grip, HotSauceBottle& bottle) {
 }  // namespace
 
 HotSauceBottle& AddBottle(Node& node, HotWingsInputManager& input, TimerBehaviour& timer) {
-  Node& grip = node.AddChild("Grip", {.position = {kHovering.position.x, kBottleReach - node.LocalPosition().y, 0}});
-  Node& model = art::AddModel(grip, "Model", art::CachedMesh(HotSauce), {}, {.glow = 0.15f});
+  Node& grip = node.AddChild("Grip", {.position = kWaiting.position, .euler = {0, 0, kWaiting.tip}});
+  // Its label is turned up towards the camera.
+  Node& model = art::AddModel(grip, "Model", art::CachedMesh(HotSauce), {.euler = {0, -28, 0}}, {.glow = 0.15f});
   model.Add<art::Sway>({.degrees = 14, .axis = kUp});
   input.OnSelected.Connect(model, [&model] { art::Squash(model, 0.2f); });
 

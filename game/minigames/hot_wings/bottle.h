@@ -5,7 +5,7 @@
 
 namespace zestivo::hot_wings {
 
-/// Gives the node a bottle that pours at the node's place. Until it is first picked up it stands on the table.
+/// Gives the node a bottle that pours at the node's place.
 HotSauceBottle& AddBottle(Node& node, HotWingsInputManager& input, TimerBehaviour& timer);
 
 }  // namespace zestivo::hot_wings

@@ -6,7 +6,7 @@
 namespace zestivo::hot_wings {
 namespace {
 
-constexpr float kSecondsUnderTheStream = 1.1f;
+constexpr float kSecondsUnderTheStream = 2;
 
 }  // namespace
 
@@ -16,9 +16,9 @@ void Glazing::OnUpdate() {
     Node& wing = _settings.wings->ChickenWings[i]->GetNode();
     const Vec3 away = wing.Position() - _settings.bottle->Position();
     const float underStream = SmoothStep(1, 0.4f, std::hypot(away.x, away.z));
-    _coats[i] += Time::Delta() * (1 / SauceBowlGround::kFillSeconds + underStream / kSecondsUnderTheStream);
+    _coats[i] += Time::Delta() * (0.85f / SauceBowlGround::kFillSeconds + underStream / kSecondsUnderTheStream);
     // The pool reaches a wing late, so that the stream is seen to do the work.
-    ShowGlaze(wing.Child(0), SmoothStep(0.1f, 1.1f, _coats[i]));
+    ShowGlaze(wing.Child(0), SmoothStep(0.05f, 1.1f, _coats[i]));
   }
 }
 

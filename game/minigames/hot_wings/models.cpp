@@ -14,12 +14,12 @@ const Shape& DrumstickMeat() {
       return std::sin(p.x * 13 + p.y * 5) * std::sin(p.y * 12 + p.z * 4) * std::sin(p.z * 13 + p.x * 3 + 1);
     };
     const auto roasted = [&](Vec3 p) {
-      const Color crust = Lerp(Color::Hex(0xF8B445), Color::Hex(0xE08A2B), SmoothStep(-0.35f, 0.55f, p.y));
-      return Lerp(crust, Color::Hex(0xC96A1E), 0.55f * SmoothStep(0.1f, -0.7f, lumps(p)));
+      const Color crust = Lerp(Color::Hex(0xFFB83D), Color::Hex(0xE08A2B), SmoothStep(-0.35f, 0.55f, p.y));
+      return Lerp(crust, Color::Hex(0xB85A18), 0.6f * SmoothStep(0.1f, -0.7f, lumps(p)));
     };
     return Tube({{0, -0.32f, 0}, {0.02f, 0.05f, 0}, {0, 0.46f, 0}}, {0.43f, 0.42f, 0.31f, 0.19f, 0.16f},
                 {.sides = 18, .steps = 5})
-        .Warped([&](Vec3 p) { return p * (1 + 0.045f * lumps(p)); })
+        .Warped([&](Vec3 p) { return p * (1 + 0.06f * lumps(p)); })
         .PaintedBy(roasted);
   });
 }
@@ -47,7 +47,7 @@ Shape WingBowl() {
 
 Shape SaucePool() {
   return Lathe({{1.5f, 0}, {2, 0.5f, 0.06f}, {1.8f, 0.53f}, {0, 0.55f}}, 40).PaintedBy([](Vec3 p) {
-    return Lerp(kSauce, kOrange, 0.25f * SmoothStep(1.9f, 0, std::hypot(p.x, p.z)));
+    return Lerp(Color::Hex(0x9C0F10), Color::Hex(0xC9200F), SmoothStep(1.3f, 2, std::hypot(p.x, p.z)));
   });
 }
 
@@ -84,9 +84,9 @@ Node& AddDrumstick(Node& parent, const NodeSettings& placement) {
 
 void ShowGlaze(Node& drumstick, float coat) {
   Material& meat = drumstick.Get<MeshRenderer>().Materials[0];
-  meat.color = Lerp(kWhite, Color{1, 0.3f, 0.36f}, coat);
+  meat.color = Lerp(kWhite, Color{1, 0.34f, 0.4f}, coat);
   meat.gloss = Lerp(0.55f, 1.0f, coat);
-  meat.glow = 0.2f;
+  meat.glow = 0.1f;
 }
 
 }  // namespace zestivo::hot_wings

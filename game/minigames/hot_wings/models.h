@@ -5,7 +5,7 @@
 
 namespace zestivo::hot_wings {
 
-inline constexpr Color kSauce = Color::Hex(0xE8230F);
+inline constexpr Color kSauce = Color::Hex(0xF03410);
 inline constexpr float kBowlRadius = 2.3f;
 inline constexpr float kBowlHeight = 1.3f;
 inline constexpr float kBowlFloor = 0.3f;

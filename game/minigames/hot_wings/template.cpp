@@ -21,7 +21,7 @@ namespace {
 constexpr Vec3 kSetEuler{0, 180, 0};
 constexpr art::Shot kShot{.from = {0, 11.4f, -13.3f}, .at = {0, 1.3f, 0.6f}, .fieldOfView = 38};
 constexpr Vec3 kBowlPlace{0, 0, -1.6f};
-constexpr Vec3 kBottleStart{0.95f, 2.7f, -4.6f};
+constexpr Vec3 kBottleStart{0.45f, 2.7f, -4.7f};
 /// In the world's x and z.
 constexpr Rect kBottleRange{{-1.7f, -0.5f}, {2.3f, 4.7f}};
 /// Time for every stick of the chart, however low the frame rate.
