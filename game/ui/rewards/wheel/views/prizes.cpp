@@ -42,10 +42,10 @@ Shape Medal() {
 Node& AddMoneyPiece(Node& slice, int money) {
   Node& piece = slice.AddChild("Money");
   const int count = CoinsFor(money);
-  AddModel(piece, "Coins", CachedMesh([count] { return Coins(count); }, count), {.position = {0, -0.38f, -0.2f}},
+  AddModel(piece, "Coins", CachedMesh([count] { return Coins(count); }, count), {.position = {0, -0.44f, -0.2f}},
            {.glow = 0.25f});
-  piece.AddChild("Amount", {.position = {0, 0.36f, -0.2f}})
-      .Add<Text3D>({.text = std::to_string(money), .style = {.size = 0.78f, .outline = 0.12f, .shadow = 0.05f}});
+  piece.AddChild("Amount", {.position = {0, 0.25f, -0.2f}})
+      .Add<Text3D>({.text = std::to_string(money), .style = {.size = 0.72f, .outline = 0.12f, .shadow = 0.05f}});
   return piece;
 }
 

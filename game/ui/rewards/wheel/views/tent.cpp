@@ -37,6 +37,16 @@ Shape Ring() {
   return rays.Ringed(kRays / 2) + kerb.WithGloss(kSatin);
 }
 
+/// On the lawn in front of the ring, which only a tall screen shows.
+Shape Flowerbed() {
+  constexpr Color kPetals[] = {kPorcelain, kPink, kYellow};
+  Shape bed = Bush().Placed({2.6f, 0, -5.3f}, kZero, 0.65f).Paired();
+  for (int i = 0; i < 7; ++i) {
+    bed += Flower(kPetals[i % 3]).Placed({0.62f * (i - 3), 0, i % 2 ? -6.2f : -5.9f}, kZero, 0.85f);
+  }
+  return bed.Moved(kDown * 0.3f);
+}
+
 Shape Roof() {
   Shape roof;
   for (int i = 0; i < kStripes; ++i) {
@@ -95,7 +105,7 @@ void AddTent(Node& stage) {
   AddFloor(tent, {Meadow(kGrass, kGrass.Darker(0.1f)), {0, -0.3f, -4}, {14, 16}, 4});
   AddWall(tent, {Stripes(kMint, kMint.Lighter(0.6f)), {0, 4.8f, kWallDistance}, {12, 10.4f}, 1.5f});
   AddTrim(tent, "Ring", CachedMesh(Ring), {.position = {0, 0, -0.4f}});
-  AddTrim(tent, "Canvas", CachedMesh([] { return Roof() + Hangings(); }));
+  AddTrim(tent, "Dressing", CachedMesh([] { return Roof() + Hangings() + Flowerbed(); }));
   AddModel(tent, "Stand", CachedMesh(Stand));
   AddModel(tent, "Takings", CachedMesh(Takings), {.position = {2.75f, 0, -0.9f}});
   AddBalloons(tent, {2.95f, 1.1f, -0.7f});
