@@ -27,9 +27,10 @@ RigidBody& AddBody(Node& broom) {
   const float speedPerUnit =
       CollectLeavesBroomMover::GetDampenFactor(CollectLeavesBroomMover::kDampening, Time::kFixedStep) /
       Time::kFixedStep;
-  // A round bumper slides along the fence and past islands whichever way the head points.
+  // A round bumper slides along the fence and past islands whichever way the head points. It is narrower than the
+  // head, whose tips then reach behind peppers that lie against the fence.
   broom.AddChild("Bumper", {.layer = kBumperLayer})
-      .Add<SphereCollider>({.radius = kCupRadius + 0.15f, .surface = kSlippery});
+      .Add<SphereCollider>({.radius = kCupRadius - 0.2f, .surface = kSlippery});
   return broom.Add<RigidBody>({.mass = 200,
                                .useGravity = false,
                                .damping = speedPerUnit,

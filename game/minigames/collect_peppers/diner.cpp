@@ -14,8 +14,8 @@ constexpr float kEffectScale = 2.6f;
 
 }  // namespace
 
-Diner::Diner(const Settings& settings) : _mouth(settings.mouth), _broom(settings.broom) {
-  settings.goal->LeafCollected.Connect(this, [this] { ++_inTheAir; });
+Diner::Diner(const Settings& settings) : _goal(settings.goal), _mouth(settings.mouth), _broom(settings.broom) {
+  _goal->LeafCollected.Connect(this, [this] { ++_inTheAir; });
   _mouth->Swallowing.Connect(this, [this](Node& pepper) { Gulp(pepper.Child(0)); });
 }
 
@@ -32,10 +32,11 @@ void Diner::CatchEscape(Node& pepper) {
 }
 
 void Diner::OnLateUpdate() {
-  const bool tempted = _broom->Position().z > kTemptingZ;
+  // Before the first touch, the open mouth shows where the peppers go.
+  const bool tempted = !_goal->Enable || _broom->Position().z > kTemptingZ;
   Eater().Watch(_cheering ? nullptr : _broom);
   Eater().SetMood(_cheering ? Mood::Cheering : tempted ? Mood::Eager : Mood::Idle);
-  // He does not shut his mouth on what is still coming.
+  // The mouth does not shut on what is still coming.
   if (_inTheAir > 0) Eater().React(Mood::Eager, 0.1f);
 }
 

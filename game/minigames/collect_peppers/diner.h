@@ -28,6 +28,7 @@ class Diner final : public Component {
   void Gulp(Node& model);
   void Savour();
 
+  Ref<CollectLeavesBaseMagnet> _goal;
   Ref<PepperDeactivater> _mouth;
   Ref<Node> _broom;
   int _inTheAir = 0;

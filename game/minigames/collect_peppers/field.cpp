@@ -13,7 +13,8 @@ constexpr float kWallHeight = 2.4f;
 constexpr float kWallThickness = 0.6f;
 constexpr float kBorderGap = 0.35f;
 constexpr float kBorderDepth = 6;
-constexpr float kTall = 40;
+constexpr float kCeiling = 20;
+constexpr float kVast = 1000;
 
 /// A node in the middle of an edge, with +z pointing out of the field.
 Node& AddEdge(Node& parent, Vec2 from, Vec2 to) {
@@ -32,7 +33,9 @@ void AddFieldColliders(Node& level, const Field& field, CollectLeavesBaseMagnet&
   Node& border = level.AddChild("Border");
   border.Add<RigidBody>({.kinematic = true});
   border.Add<PepperBorderBehaviour>(goal);
-  border.Add<BoxCollider>({.size = {4000, kTall, 4000}, .center = OnGround({}, -1 - kTall / 2), .trigger = true});
+  for (const float height : {-1 - kVast / 2, kCeiling + kVast / 2}) {
+    border.Add<BoxCollider>({.size = Vec3(kVast), .center = OnGround({}, height), .trigger = true});
+  }
 
   for (size_t i = 0; i < field.outline.size(); ++i) {
     const Vec2 from = field.outline[i];
@@ -43,7 +46,7 @@ void AddFieldColliders(Node& level, const Field& field, CollectLeavesBaseMagnet&
                            .center = kForward * (kWallThickness / 2),
                            .surface = kSlippery});
     AddEdge(border, from, to)
-        .Add<BoxCollider>({.size = {length + kBorderDepth, kTall, kBorderDepth},
+        .Add<BoxCollider>({.size = {length + kBorderDepth, 2 * kCeiling, kBorderDepth},
                            .center = kForward * (kBorderGap + kBorderDepth / 2),
                            .trigger = true});
   }

@@ -24,7 +24,7 @@ struct Field {
 
 constexpr Vec3 OnGround(Vec2 point, float height = 0) { return {point.x, kGround + height, point.y}; }
 
-/// The floor, the low walls, and the border behind and beneath them that catches whatever gets out.
+/// The floor, the low walls, and the border behind, beneath and high above them that catches whatever gets out.
 void AddFieldColliders(Node& level, const Field& field, CollectLeavesBaseMagnet& goal);
 
 }  // namespace zestivo::collect_peppers

@@ -62,7 +62,7 @@ Shape HedgeBush(int index) {
                         {{-0.62f, 0.55f, 0.3f}, Vec3(0.62f)},
                         {{0.62f, 0.6f, 0.3f}, Vec3(0.66f)},
                         {{0, 0.5f, -0.62f}, Vec3(0.58f)}},
-                       0.05f, 200);
+                       0.05f, 170);
   });
   const Shape leaf = MapleLeaf().Painted(kLeafColors[index / 2 % 4], 0).Placed({0, 1.68f, 0}, {84, 0, 0});
   const Shape painted = bush.PaintedBy(sunlit, 0.15f);
@@ -96,7 +96,7 @@ Shape Props(GardenStyle style) {
 }
 
 Shape Backdrop() {
-  return Fence(21, kCream).Placed({0, 0, 21}, kZero, 2.6f) + Tree(kLeafColors[0]).Placed({-12, 0, 17.5f}, kZero, 2.5f) +
+  return Fence(21).Placed({0, 0, 21}, kZero, 2.6f) + Tree(kLeafColors[0]).Placed({-12, 0, 17.5f}, kZero, 2.5f) +
          Tree(kLeafColors[3]).Placed({12.5f, 0, 18.5f}, {0, 30, 0}, 2.4f) +
          Tree(kLeafColors[1]).Placed({-7, 0, 28}, kZero, 2.8f) + Tree(kLeafColors[2]).Placed({7, 0, 29}, kZero, 3);
 }
@@ -142,7 +142,7 @@ void AddGarden(Node& level, const Field& field, GardenStyle style) {
   AddTrim(set, "Field", CachedMesh([&] { return Ground(outline, 0, 1.04f, isPatio ? 10 : 7); }, style), {},
           {.texture = isPatio ? Flagstones() : MownLawn()});
   AddTrim(set, "Grounds", CachedMesh([&] { return Ground(outline, 1.04f, 6, 9); }, style), {},
-          {.texture = LeafLitter(Color::Hex(isPatio ? 0xC2DE84 : 0xF2CE8C))});
+          {.texture = LeafLitter(Color::Hex(isPatio ? 0xC2DE84 : 0xEDC27A))});
   AddModel(set, "Furniture", CachedMesh(furniture, style));
   AddTrim(set, "Backdrop", CachedMesh(Backdrop));
   AddPicnic(set);

@@ -56,7 +56,7 @@ std::span<const Layout> Layouts() {
        })},
       // Four drifts around a prize pumpkin, and a long way round to the last two.
       {.style = GardenStyle::Lawn,
-       .field = {.outline = Symmetric({{7, -18}, {8.6f, -9}, {8.8f, 1}, {4.2f, 9}}, 3.4f), .islands = {{0, -4.6f}}},
+       .field = {.outline = Symmetric({{7, -18}, {8.6f, -9}, {8.8f, 1}, {4.2f, 9}}, 3.4f), .islands = {{0.4f, -4.6f}}},
        .peppers = Spilled({
            "..p.P.....y.Y..",
            ".P.p.p...Y.y.y.",

@@ -9,6 +9,7 @@ using namespace collect_peppers;
 
 constexpr int kScoopsPerLoad = 3;
 constexpr float kSweepSpeed = 1100;
+constexpr float kGreatestBow = 0.35f;
 constexpr float kArrivalDistance = 0.8f;
 /// A broom that has not arrived by then is up against the fence.
 constexpr float kPatience = 0.25f;
@@ -31,7 +32,11 @@ std::optional<Vec3> NextPepper(const MiniGameManager& game, Vec3 broom) {
 
 /// `grip` is the way from the broom to the finger.
 Routine Steer(Finger& finger, const MiniGameManager& game, const Node& broom, Vec3 grip, Vec3 to) {
-  co_await finger.MoveTo(OnScreen(game, to + grip), kSweepSpeed);
+  // A stroke that bows to one side or the other gets round an island sooner or later.
+  const Vec3 bow = glm::cross(to - broom.Position(), kUp) * finger.Whim().Range(-kGreatestBow, kGreatestBow);
+  const std::vector<Vec2> stroke{OnScreen(game, Lerp(broom.Position(), to, 0.5f) + bow + grip),
+                                 OnScreen(game, to + grip)};
+  co_await finger.MoveAlong(stroke, kSweepSpeed);
   const double givesUp = Time::Now() + kPatience;
   while (glm::distance(broom.Position(), to) > kArrivalDistance && Time::Now() < givesUp) co_await NextFrame();
 }
