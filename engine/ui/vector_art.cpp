@@ -4,11 +4,13 @@
 #include <charconv>
 
 #include "engine/core/errors.h"
+#include "engine/core/time.h"
 #include "engine/render/image_io.h"
 
 namespace zestivo {
 namespace {
 
+constexpr double kIdleSeconds = 5;
 constexpr float kSmallestRaster = 8;
 constexpr float kLargestRaster = 2048;
 /// Enlarging by this much does not show, and saves a finer raster for every overshoot of a tween.
@@ -51,21 +53,40 @@ Vec2 SizeOf(std::string_view svg) {
 }  // namespace
 
 VectorArt& VectorArt::Shared(std::string_view svg) {
-  static std::map<std::string, VectorArt, std::less<>> all;
+  auto& all = All();
   const auto found = all.find(svg);
   return (found != all.end() ? found : all.emplace(svg, VectorArt(svg)).first)->second;
 }
 
 VectorArt::VectorArt(std::string_view svg) : _svg(svg), _size(SizeOf(svg)) {}
 
-const TextureRegion& VectorArt::RasterFor(float pixelsPerUnit) {
+TextureRegion VectorArt::RasterFor(float pixelsPerUnit) {
   const float longestSide = std::max(_size.x, _size.y);
   const float finest = kLargestRaster / longestSide;
   const float needed = std::max(kSmallestRaster / longestSide, std::min(pixelsPerUnit / kUnnoticedEnlargement, finest));
   const int level = static_cast<int>(std::ceil(std::log2(needed)));
-  TextureRegion& raster = _rasters[level];
-  if (!raster.texture) raster = Rasterize(std::min(std::ldexp(1.0f, level), finest));
-  return raster;
+  if (!_rasters.contains(level)) {
+    ForgetIdleRasters();
+    _rasters.emplace(level, Raster{Rasterize(std::min(std::ldexp(1.0f, level), finest))});
+  }
+  Raster& raster = _rasters.at(level);
+  raster.lastShown = Time::UnscaledNow();
+  return raster.region;
+}
+
+std::map<std::string, VectorArt, std::less<>>& VectorArt::All() {
+  static std::map<std::string, VectorArt, std::less<>> all;
+  return all;
+}
+
+void VectorArt::ForgetIdleRasters() {
+  for (auto& [svg, art] : All()) {
+    std::erase_if(art._rasters, [](const auto& entry) {
+      // The atlas holds its pages too, and forgetting a part of one would free nothing.
+      const bool ownsTexture = entry.second.region.texture.use_count() == 1;
+      return ownsTexture && Time::UnscaledNow() - entry.second.lastShown > kIdleSeconds;
+    });
+  }
 }
 
 TextureRegion VectorArt::Rasterize(float pixelsPerUnit) const {

@@ -8,7 +8,8 @@
 
 namespace zestivo {
 
-/// An SVG picture and its rasters, one for each power of two at which it has been shown.
+/// An SVG picture and its rasters, one for each power of two at which it has been shown. Those too large for the
+/// atlas are forgotten once they have left the screen and another is needed.
 class VectorArt {
  public:
   /// The one object for that text, which lives as long as the process. Throws `FormatError`.
@@ -16,16 +17,24 @@ class VectorArt {
 
   Vec2 Size() const { return _size; }
   /// A raster that is sharp at that many pixels for each of the art's units, and never more than twice too fine.
-  const TextureRegion& RasterFor(float pixelsPerUnit);
+  TextureRegion RasterFor(float pixelsPerUnit);
 
  private:
+  struct Raster {
+    TextureRegion region;
+    double lastShown = 0;
+  };
+
   explicit VectorArt(std::string_view svg);
+
+  static std::map<std::string, VectorArt, std::less<>>& All();
+  static void ForgetIdleRasters();
 
   TextureRegion Rasterize(float pixelsPerUnit) const;
 
   std::string _svg;
   Vec2 _size;
-  std::map<int, TextureRegion> _rasters;
+  std::map<int, Raster> _rasters;
 };
 
 }  // namespace zestivo

@@ -40,9 +40,9 @@ void Compositor::DrawFrame(glm::ivec2 windowPixels) {
 void Compositor::DrawToTexture(const Camera& camera) {
   const Texture& texture = *camera.Lens.target;
   const glm::ivec2 size(texture.Width(), texture.Height());
-  _textureTarget.Resize(glm::max(_textureTarget.Size(), size));
-  _cameraPass.Draw(camera, _textureTarget.GetFramebuffer(), size);
-  _textureTarget.Resolve({{0, 0}, size}, _device.textures.Bind(texture));
+  _target.GrowTo(size);
+  _cameraPass.Draw(camera, _target.GetFramebuffer(), size);
+  _target.Resolve({{0, 0}, size}, _device.textures.Bind(texture));
 }
 
 void Compositor::DropDead() {
@@ -74,13 +74,13 @@ std::vector<Compositor::Level> Compositor::VisibleStack() {
 
 void Compositor::DrawCamera(const Camera& camera) {
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(_screen.size) * Screen::RenderScale())), 1);
-  if (size != _screenTarget.Size()) {
-    _screenTarget.Resize(size);
+  _target.GrowTo(size);
+  if (!_resolved || size != glm::ivec2(_resolved->Width(), _resolved->Height())) {
     _resolved = std::make_shared<Texture>(size.x, size.y);
   }
-  const std::optional<PixelRect> area = _cameraPass.Draw(camera, _screenTarget.GetFramebuffer(), size);
+  const std::optional<PixelRect> area = _cameraPass.Draw(camera, _target.GetFramebuffer(), size);
   if (!area) return;
-  _screenTarget.Resolve(*area, _device.textures.Bind(*_resolved));
+  _target.Resolve(*area, _device.textures.Bind(*_resolved));
   SetSampling({.repeat = false, .smooth = size != _screen.size, .mipmaps = false});
 
   const Rect part{Vec2(area->origin) / Vec2(size), Vec2(area->origin + area->size) / Vec2(size)};

@@ -33,8 +33,7 @@ class Compositor {
   Device _device;
   FlatPainter _flat{_device};
   CameraPass _cameraPass{_device, _flat};
-  SceneTarget _screenTarget;
-  SceneTarget _textureTarget;
+  SceneTarget _target;  ///< Every camera draws into its corner and is resolved at once, so one serves all.
   std::shared_ptr<Texture> _resolved;
   std::vector<DrawList> _lists;
   PixelRect _screen;

@@ -13,7 +13,8 @@ void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, glm::i
 
 }  // namespace
 
-void SceneTarget::Resize(glm::ivec2 size) {
+void SceneTarget::GrowTo(glm::ivec2 size) {
+  size = glm::max(size, _size);
   if (std::exchange(_size, size) == size) return;
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   Attach(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8, size);

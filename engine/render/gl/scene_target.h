@@ -8,8 +8,8 @@ namespace zestivo::gl {
 /// In software a multisampled pixel is shaded even where it is hidden, so large hidden surfaces are not free.
 class SceneTarget {
  public:
-  glm::ivec2 Size() const { return _size; }
-  void Resize(glm::ivec2 size);
+  /// It never shrinks.
+  void GrowTo(glm::ivec2 size);
 
   GLuint GetFramebuffer() const { return _framebuffer; }
   /// Averages the samples of `area` into the same pixels of a texture.
