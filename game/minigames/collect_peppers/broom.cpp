@@ -17,7 +17,7 @@ namespace {
 
 using namespace art;
 
-constexpr Vec2 kStart{0, -14.4f};
+constexpr Vec2 kStart{0, -13.8f};
 constexpr float kMagnetReach = 3.4f;
 constexpr Surface kSlippery{.friction = 0};
 

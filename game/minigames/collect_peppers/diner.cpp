@@ -16,19 +16,31 @@ constexpr float kEffectScale = 2.6f;
 
 Diner::Diner(const Settings& settings) : _goal(settings.goal), _mouth(settings.mouth), _broom(settings.broom) {
   _goal->LeafCollected.Connect(this, [this] { ++_inTheAir; });
-  _mouth->Swallowing.Connect(this, [this](Node& pepper) { Gulp(pepper.Child(0)); });
+  _mouth->Swallowing.Connect(this, &Diner::LineUp);
 }
 
 void Diner::CatchEscape(Node& pepper) {
-  constexpr float kFlight = 0.7f;
+  art::PuffSmoke(GetNode(), pepper.Position(), kWhite, {.scale = 1.5f});
+  Lob(pepper, 5, 0.7f);
+}
+
+void Diner::LineUp(Node& pepper) {
+  constexpr float kShortest = 0.18f;
+  constexpr float kLongest = 0.8f;
+  constexpr float kGap = 0.045f;
+  const float seconds = std::clamp(static_cast<float>(_lastLanding - Time::Now()) + kGap, kShortest, kLongest);
+  _lastLanding = Time::Now() + seconds;
+  Lob(pepper, 7 * seconds * seconds, seconds);
+}
+
+// The rules are done with the pepper, so only its model flies on.
+void Diner::Lob(Node& pepper, float height, float seconds) {
+  if (pepper.ChildCount() == 0) return;
   Node& model = pepper.Child(0);
   model.SetParent(GetNode());
-  art::PuffSmoke(GetNode(), model.Position(), kWhite, {.scale = 1.5f});
-  Tween::RotateAround(model, kRight, 540, kFlight);
-  art::Toss(model, Eater().Mouth(), 5, kFlight).OnComplete([this, &model] {
-    _mouth->CurrentAnimator().SetTrigger(PepperDeactivater::kEatTrigger);
-    Gulp(model);
-  });
+  Tween::RotateAround(model, kRight, 600 * seconds, seconds);
+  Tween::Scale(model, model.LocalScale() * 0.35f, seconds).Eased(Ease::InQuart);
+  art::Toss(model, Eater().Mouth(), height, seconds).OnComplete([this, &model] { Gulp(model); });
 }
 
 void Diner::OnLateUpdate() {
@@ -41,12 +53,12 @@ void Diner::OnLateUpdate() {
 }
 
 void Diner::Gulp(Node& model) {
-  constexpr float kLull = 0.3f;
-  _inTheAir = std::max(0, _inTheAir - 1);
-  ++_mouthful;
-  Tween::Scale(model, 0, PepperDeactivater::kSwallowSeconds).Eased(Ease::InCubic);
-  if (_mouthful % 2) {
-    art::ScatterSeeds(GetNode(), Eater().Mouth().Position(), {.scale = kEffectScale, .direction = {0, 1, -1}});
+  constexpr float kLull = 0.35f;
+  model.Destroy();
+  --_inTheAir;
+  _mouth->CurrentAnimator().SetTrigger(PepperDeactivater::kEatTrigger);
+  if (_mouthful++ % 4 == 0) {
+    art::ScatterSeeds(GetNode(), Eater().Mouth().Position(), {.scale = kEffectScale, .direction = {0, 0.3f, -1}});
   }
   _savouring.Cancel();
   _savouring = Tween::After(*this, kLull, [this] { Savour(); });

@@ -25,6 +25,9 @@ class Diner final : public Component {
  private:
   art::Eater& Eater() const { return _mouth->CurrentAnimator().GetNode().Get<art::Eater>(); }
   void OnLateUpdate() override;
+  /// A load arrives all at once; this lets it rain into the mouth pepper by pepper.
+  void LineUp(Node& pepper);
+  void Lob(Node& pepper, float height, float seconds);
   void Gulp(Node& model);
   void Savour();
 
@@ -33,6 +36,7 @@ class Diner final : public Component {
   Ref<Node> _broom;
   int _inTheAir = 0;
   int _mouthful = 0;
+  double _lastLanding = 0;
   Tween _savouring;
   bool _cheering = false;
 };

@@ -7,6 +7,7 @@
 namespace zestivo::collect_peppers {
 
 void PepperDeactivater::OnTriggerEnter(Collider& other) {
+  constexpr float kSwallowSeconds = 0.1f;
   Node& pepper = other.GetNode();
   if (!pepper.Find<Collectibles>()) return;
   CurrentAnimator().SetTrigger(kEatTrigger);

@@ -17,7 +17,6 @@ class PepperDeactivater final : public Component, public ContactListener {
   };
 
   static constexpr const char* kEatTrigger = "Eat";
-  static constexpr float kSwallowSeconds = 0.1f;
 
   explicit PepperDeactivater(Settings settings) : _animator(std::move(settings.animators)), _target(settings.target) {}
 

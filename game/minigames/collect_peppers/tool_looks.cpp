@@ -85,7 +85,7 @@ std::span<const ToolLook> ToolLooks() {
   static const ToolLook looks[] = {
       {"Straw Broom", Broom, 160, {.hair = Hair::Quiff, .hat = Hat::Straw, .shirt = kStem, .scarf = kYellow}},
       {"Mega Magnet", Magnet, -15, {.skin = kSkinDark, .hair = Hair::Curly, .glasses = true, .shirt = kSkyBlue}},
-      {"Snappy Crab", Crab, 0, {.hair = Hair::Pigtails, .hairColor = kOrange, .shirt = kShirt, .scarf = kPorcelain}},
+      {"Snappy Crab", Crab, 0, {.hair = Hair::Pigtails, .hairColor = kPurple, .shirt = kPink, .scarf = kPorcelain}},
   };
   return looks;
 }
