@@ -9,6 +9,7 @@
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
+#include "game/minigames/throw_halo/template.h"
 #include "game/ui/rewards/wheel/template.h"
 
 namespace zestivo {
@@ -18,7 +19,7 @@ std::vector<MiniGameTemplate> MiniGames() {
   return {
       pick_the_papper::Template(),      slice_the_pepper::Template(), collect_peppers::Template(),
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
-      wheel_of_fortune::Template(),
+      wheel_of_fortune::Template(), throw_halo::Template(),
   };
 }
 

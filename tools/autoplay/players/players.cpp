@@ -12,6 +12,7 @@ Player PlayCollectPeppers;
 Player PlayPullThePinPeppers;
 Player PlayHotWings;
 Player PlayHotPaint;
+Player PlayThrowHalo;
 Player PlayWheelOfFortune;
 
 namespace {
@@ -30,6 +31,7 @@ constexpr Row kPlayers[] = {
     {"PullThePinPeppers", PlayPullThePinPeppers},
     {"HotWings", PlayHotWings},
     {"HotPaint", PlayHotPaint},
+    {"ThrowHalo", PlayThrowHalo},
     {"WheelOfFortune", PlayWheelOfFortune},
     // clang-format on
 };
