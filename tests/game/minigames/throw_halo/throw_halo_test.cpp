@@ -13,7 +13,8 @@ namespace zestivo::throw_halo {
 namespace {
 
 constexpr double kPatience = 20;
-constexpr Vec2 kGrip{540, 900};
+/// On the sling, below the path of the bubbles.
+constexpr Vec2 kGrip{540, 600};
 /// Hits the first stop of the first layout.
 constexpr Vec2 kGoodPull{-45, -305};
 
@@ -25,13 +26,16 @@ class ThrowHaloTest : public testing::Test {
     EXPECT_TRUE(game.RunUntil([] { return ThrowHaloController::Instance != nullptr; }, kPatience));
     game.RunSeconds(2);
     LevelManager::Scored.Connect(listener, [this](int amount, FeedbackType) { score += amount; });
-    LevelManager::LevelSessionCompleted.Connect(listener, [this](const Value& result) { results.push_back(result.As<List>()[0].As<bool>()); });
+    LevelManager::LevelSessionCompleted.Connect(
+        listener, [this](const Value& result) { results.push_back(result.As<List>()[0].As<bool>()); });
   }
   ~ThrowHaloTest() override { EXPECT_EQ(Log::ExceptionCount(), 0); }
 
   static ThrowHaloController& Rules() { return *ThrowHaloController::Instance; }
   template <class T>
-  static T& Find() { return *Rules().GetNode().FindInTree<T>(); }
+  static T& Find() {
+    return *Rules().GetNode().FindInTree<T>();
+  }
   static bool IsSecondChanceOpen() { return UIManager::ActivePopupType() == PopupTypes::HeavenRewardedOptionPopup; }
 
   void TapButton(std::string_view name) {
