@@ -8,12 +8,12 @@
 #include "sdk/backends/house_ads/house_ad.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/autoplay/sight.h"
 
 namespace zestivo::throw_halo {
 namespace {
 
 constexpr double kPatience = 20;
-/// On the sling, below the path of the bubbles.
 constexpr Vec2 kGrip{540, 600};
 /// Hits the first stop of the first layout.
 constexpr Vec2 kGoodPull{-45, -305};
@@ -47,6 +47,8 @@ class ThrowHaloTest : public testing::Test {
   }
 
   void Aim(Vec2 pull) {
+    // A bubble may be drifting by.
+    game.RunUntil([] { return autoplay::TouchReaches(kGrip, Rules().InputHandler->GetNode()); }, kPatience);
     PointerRouter::Press(0, kGrip);
     game.RunFrame();
     PointerRouter::Move(0, kGrip + pull);
