@@ -17,7 +17,8 @@ class PepperBorderBehaviour final : public Component, public ContactListener {
   void OnTriggerEnter(Collider& other) override {
     auto* pepper = other.GetNode().Find<Collectibles>();
     if (!pepper) return;
-    if (_baseMagnet->Count(*pepper)) Escaped.Raise(pepper->GetNode());
+    _baseMagnet->Count(*pepper);
+    Escaped.Raise(pepper->GetNode());
     pepper->GetNode().SetActive(false);
     VibrationManager::Vibrate(HapticKind::HeavyImpact);
   }
