@@ -16,7 +16,7 @@ using namespace art;
 
 constexpr Vec3 kBandKnot{0.92f, 2.12f, 0};  ///< On the fork's right arm.
 constexpr Vec3 kPouchEye{0.42f, -0.14f, -0.08f};
-constexpr Vec3 kSeat{0, 0.07f, 0};
+constexpr Vec3 kSeat{0.04f, 0.13f, 0};
 constexpr Vec3 kDrawnPouch{0, 0, -0.4f};
 constexpr Color kRubber = Color::Hex(0x19C3B4);
 constexpr Color kTimber = Color::Hex(0xB5601F);
@@ -24,16 +24,32 @@ constexpr Color kPouchCloth = Color::Hex(0x7A3FB8);
 
 Shape Timber() {
   const Shape trunk = Tube({{0, -0.2f, 0}, {0.02f, 0.4f, 0}, {0, 0.95f, 0}}, {0.3f, 0.25f, 0.26f}, {.sides = 16});
-  const Shape arms = Tube({{-0.93f, 2.2f, 0}, {-0.85f, 1.65f, 0}, {-0.5f, 1.17f, 0}, {0, 1, 0}, {0.5f, 1.17f, 0}, {0.85f, 1.65f, 0}, {0.93f, 2.2f, 0}},
+  const Shape arms = Tube({{-0.93f, 2.2f, 0},
+                           {-0.85f, 1.65f, 0},
+                           {-0.5f, 1.17f, 0},
+                           {0, 1, 0},
+                           {0.5f, 1.17f, 0},
+                           {0.85f, 1.65f, 0},
+                           {0.93f, 2.2f, 0}},
                           {0.2f, 0.22f, 0.29f, 0.22f, 0.2f}, {.sides = 20, .steps = 5});
-  const auto grain = [](Vec3 p) { return Lerp(kTimber.Darker(0.2f), kTimber, SmoothStep(-0.8f, 0.2f, std::sin(42 * p.z + 2.5f * std::sin(3 * p.x + 2 * p.y)))); };
+  const auto grain = [](Vec3 p) {
+    return Lerp(kTimber.Darker(0.2f), kTimber,
+                SmoothStep(-0.8f, 0.2f, std::sin(42 * p.z + 2.5f * std::sin(3 * p.x + 2 * p.y))));
+  };
   return (trunk + arms).PaintedBy(grain, 0.45f);
 }
 
 /// The sawn end of a branch, with its rings.
 Shape Stump() {
-  return Lathe({{0.2f, -0.3f, 0, kTimber}, {0.22f, 0, 0.03f}, {0.18f, 0.01f, 0, kCream}, {0.12f, 0.012f, 0, kWood}, {0.095f, 0.013f, 0, kCream},
-                {0.04f, 0.014f, 0, kWood}, {0, 0.015f}}, 16).WithGloss(kSatin);
+  return Lathe({{0.2f, -0.3f, 0, kTimber},
+                {0.22f, 0, 0.03f},
+                {0.18f, 0.01f, 0, kCream},
+                {0.12f, 0.012f, 0, kWood},
+                {0.095f, 0.013f, 0, kCream},
+                {0.04f, 0.014f, 0, kWood},
+                {0, 0.015f}},
+               16)
+      .WithGloss(kSatin);
 }
 
 Shape Fork() {
@@ -41,7 +57,8 @@ Shape Fork() {
   const Shape twig = Stump().Placed({-0.74f, 1.3f, -0.3f}, {-65, 0, 35}, 0.55f);
   const Shape leaf = Ellipsoid({0.1f, 0.22f, 0.03f}, 8).Painted(kGreen).Moved(kUp * 0.2f);
   const Shape sprout = (leaf.Turned({0, 0, -30}) + leaf.Placed(kZero, {0, 0, -95}, 0.8f)).Moved({1.03f, 1.6f, -0.08f});
-  Shape fork = Timber() + (Stump().Placed({0.95f, 2.46f, -0.02f}, {-8, 0, -5}) + knots.Painted(kRubber)).Paired() + twig + sprout;
+  Shape fork = Timber() + (Stump().Placed({0.95f, 2.46f, -0.02f}, {-8, 0, -5}) + knots.Painted(kRubber)).Paired() +
+               twig + sprout;
   float height = 0.26f;
   for (const Color& wool : {kRed, kYellow, kPorcelain, kYellow, kRed}) {
     fork += Torus(0.26f, 0.065f, 14, 6).Painted(wool, kSatin).Moved({0.01f, height, 0});
@@ -51,7 +68,8 @@ Shape Fork() {
 }
 
 Shape Pouch() {
-  const Shape cup = Lathe({{0, -0.38f}, {0.3f, -0.36f, 0.18f}, {0.41f, -0.1f, 0.04f}, {0.34f, -0.1f, 0.03f}, {0, -0.28f}}, 16);
+  const Shape cup =
+      Lathe({{0, -0.38f}, {0.3f, -0.36f, 0.18f}, {0.41f, -0.1f, 0.04f}, {0.34f, -0.1f, 0.03f}, {0, -0.28f}}, 16);
   const Shape hem = Torus(0.38f, 0.045f, 16, 6).Moved({0, -0.11f, 0});
   return cup.Painted(kPouchCloth, kSatin) + (hem + Ball(0.1f, 8).Moved(kPouchEye).Paired()).Painted(kYellow);
 }
@@ -63,7 +81,8 @@ Animator& AddPouchMotions(Node& sling, Node& pouch) {
   auto& animator = sling.Add<Animator>();
   animator.AddState("Idle");
   animator.AddState("Pulling", Clip(kDraw).Position(pouch, {{0, kZero}, {kDraw, kDrawnPouch}}));
-  animator.AddState("Release", Clip(0.5f).Position(pouch, {{0, kDrawnPouch}, {0.5f, kZero, Ease::OutElastic}})).Then("Idle");
+  animator.AddState("Release", Clip(0.5f).Position(pouch, {{0, kDrawnPouch}, {0.5f, kZero, Ease::OutElastic}}))
+      .Then("Idle");
   animator.AnyState().OnTrigger("Pulling", "Pulling").OnTrigger("Release", "Release");
   return animator;
 }
@@ -71,7 +90,9 @@ Animator& AddPouchMotions(Node& sling, Node& pouch) {
 }  // namespace
 
 MeshPtr AmmunitionMesh() {
-  return CachedMesh([] { return Pepper({PepperKind::Jalapeno, kRed}).Scaled({0.76f, 0.76f, 0.8f}).Turned({-90, 90, 0}).Turned({0, 0, -62}); });
+  return CachedMesh([] {
+    return Pepper({PepperKind::Jalapeno, kRed}).Scaled({0.76f, 0.76f, 0.8f}).Turned({-90, 90, 0}).Turned({0, 0, -68});
+  });
 }
 
 void Slingshot::Load(Node& pepper) {
@@ -128,8 +149,9 @@ Node& AddSlingshot(Node& stage) {
   Node& pouch = AddModel(sling, "Pouch", CachedMesh(Pouch));
   pouch.AddChild("Seat", {.position = kSeat});
 
-  auto& script = sling.Add<SlingshotScript>({.animator = AddPouchMotions(sling, pouch),
-                                             .pepperTransform = sling.AddChild("DrawnSeat", {.position = kDrawnPouch + kSeat})});
+  auto& script =
+      sling.Add<SlingshotScript>({.animator = AddPouchMotions(sling, pouch),
+                                  .pepperTransform = sling.AddChild("DrawnSeat", {.position = kDrawnPouch + kSeat})});
   auto& look = sling.Add<Slingshot>({.fork = fork, .sling = sling, .pouch = pouch});
   script.Pulled.Connect(look, &Slingshot::Grab);
   script.Released.Connect(look, &Slingshot::LetGo);

@@ -33,23 +33,27 @@ constexpr float kPullBack = -0.00033f;
 LevelData& BuildLevel(Node& level, const Layout& layout) {
   AddFiesta(level, layout.place);
   // Far wider and deeper than any throw, so that every flight ends.
-  level.AddChild("Ground", {.position = kUp * kGroundY}).Add<BoxCollider>({.size = {60, 10, 80}, .center = kDown * 5.0f});
+  level.AddChild("Ground", {.position = kUp * kGroundY})
+      .Add<BoxCollider>({.size = {60, 10, 80}, .center = kDown * 5.0f});
   if (layout.hasPinata) AddPinata(level);
   return level.Add<LevelData>(AddGuest(level, layout));
 }
 
 art::Shape Foreground() {
   return Serape({1.2f, 3.6f}).Placed(kBlanket, {0, 6, 0}) + Signpost().Moved(kSign) +
-         (Stones().Moved({-0.35f, 0, -0.15f}) + Stones().Placed({0.38f, 0, 0.1f}, {0, -60, 0}, 0.9f) + Agave().Placed({-1.05f, 0, -0.7f}, kZero, 0.55f) +
-          PricklyPear().Placed({-1.6f, 0, -2.4f}, kZero, 0.7f) + Stones().Moved({1.3f, 0, -2})).Moved(kUp * kGroundY);
+         (Stones().Moved({-0.35f, 0, -0.15f}) + Stones().Placed({0.38f, 0, 0.1f}, {0, -60, 0}, 0.9f) +
+          Agave().Placed({-1.05f, 0, -0.7f}, kZero, 0.55f) + PricklyPear().Placed({-1.6f, 0, -2.4f}, kZero, 0.7f) +
+          Stones().Moved({1.3f, 0, -2}))
+             .Moved(kUp * kGroundY);
 }
 
 std::vector<Ref<Node>> AddPeppers(Node& root) {
   std::vector<Ref<Node>> peppers;
   for (int i = 0; i < kPeppers; ++i) {
     const float along = 0.8f * (2 - i) + 0.4f;
-    peppers.emplace_back(art::AddModel(root, "Pepper", AmmunitionMesh(),
-                                       {.position = kBlanket + Vec3(0.1f * along, 0.33f, along), .euler = {0, 0, -22}, .scale = Vec3(0.8f)}));
+    peppers.emplace_back(art::AddModel(
+        root, "Pepper", AmmunitionMesh(),
+        {.position = kBlanket + Vec3(0.1f * along, 0.33f, along), .euler = {0, 0, -16}, .scale = Vec3(0.8f)}));
   }
   return peppers;
 }
@@ -61,13 +65,15 @@ Text3D& AddCounter(Node& root) {
 
 /// The dark disc behind it is an outline, for dots never turn.
 art::Shape Bead() {
-  return art::Ball(0.1f, 10) + art::Lathe({{0.128f, 0}, {0, 0}}, 16).Painted(art::kSlate.Lighter(0.1f), 0).Turned({-70, 0, 0});
+  return art::Ball(0.1f, 10) +
+         art::Lathe({{0.128f, 0}, {0, 0}}, 16).Painted(art::kSlate.Lighter(0.1f), 0).Turned({-70, 0, 0});
 }
 
 TrajectoryHitControl& BuildDot(Node& dot) {
   dot.Add<MeshRenderer>({.mesh = art::CachedMesh(Bead)});
   dot.Add<SphereCollider>({.radius = 0.04f, .trigger = true});
-  return dot.Add<TrajectoryHitControl>({.isTarget = [](const Collider& other) { return other.GetNode().Find<MouthScript>(); }});
+  return dot.Add<TrajectoryHitControl>(
+      {.isTarget = [](const Collider& other) { return other.GetNode().Find<MouthScript>(); }});
 }
 
 /// Its trigger is fatter than a dot's by more than half a frame's flight, so it meets whatever a dot does.
@@ -76,7 +82,8 @@ Node& AddFlyingPepper(Node& follower) {
   pepper.Add<SphereCollider>({.radius = 0.3f, .trigger = true});
   pepper.Add<ThrowedHaloBehaviour>();
   pepper.Add<Trail>({.style = {.seconds = 0.35f, .width = 0.32f, .color = {{0, art::kYellow}, {1, kWhite}}}});
-  art::AddModel(pepper, "Model", AmmunitionMesh(), {.scale = Vec3(1.05f)}).Add<art::Spin>({.degreesPerSecond = 760, .axis = Normalized(Vec3(1, 0, 1))});
+  art::AddModel(pepper, "Model", AmmunitionMesh(), {.scale = Vec3(1.05f)})
+      .Add<art::Spin>({.degreesPerSecond = 760, .axis = Normalized(Vec3(1, 0, 1))});
   return pepper;
 }
 
@@ -94,20 +101,22 @@ ThrowHaloController& AddThrowing(Node& root) {
                                                      .parabolaPointObject = {"Dot", BuildDot},
                                                      .normalMaterial = {.color = kWhite, .glow = 0.5f},
                                                      .greenMaterial = {.color = Color::Hex(0x3DE61F), .glow = 0.5f}});
-  auto& gamePlay = root.Add<GameplayController>({.parabolaThrowedObject = AddFlyingPepper(follower), .poofEffect = [&root](Vec3 at) {
-    art::PuffSmoke(root, at, kWhite, {.scale = 1.3f});
-    art::SplashJuice(root, at, art::kRed, {.scale = 1.3f});
-  }});
+  auto& gamePlay =
+      root.Add<GameplayController>({.parabolaThrowedObject = AddFlyingPepper(follower), .poofEffect = [&root](Vec3 at) {
+                                      art::PuffSmoke(root, at, kWhite, {.scale = 1.3f});
+                                      art::SplashJuice(root, at, art::kRed, {.scale = 1.3f});
+                                    }});
 
   Node& sling = AddSlingshot(root);
-  auto& aim = root.Add<ThrowHaloThrowController>({.parabolaController = parabola,
-                                                  .gamePlay = gamePlay,
-                                                  .slingshot = sling.Get<SlingshotScript>(),
-                                                  .midPoint = mid,
-                                                  .endPoint = end,
-                                                  .point2Start = root.AddChild("Point2Start", {.position = mid.LocalPosition()}),
-                                                  .point3Start = root.AddChild("Point3Start", {.position = end.LocalPosition()}),
-                                                  .touchPositionMultiplier = kPullBack});
+  auto& aim = root.Add<ThrowHaloThrowController>(
+      {.parabolaController = parabola,
+       .gamePlay = gamePlay,
+       .slingshot = sling.Get<SlingshotScript>(),
+       .midPoint = mid,
+       .endPoint = end,
+       .point2Start = root.AddChild("Point2Start", {.position = mid.LocalPosition()}),
+       .point3Start = root.AddChild("Point3Start", {.position = end.LocalPosition()}),
+       .touchPositionMultiplier = kPullBack});
   aim.Aimed.Connect(sling.Get<Slingshot>(), &Slingshot::Draw);
 
   return root.Add<ThrowHaloController>({.inputHandler = AddTouchSurface(root).GetNode().Add<ThrowHaloInputHandler>(),
@@ -161,8 +170,9 @@ zestivo::Template<LevelData> LevelOf(const Layout& layout) {
 
 MiniGameManager& Build(Node& root) {
   art::AddModel(root, "Foreground", art::CachedMesh(Foreground));
-  ThrowHaloMinigameManager::Settings settings{
-      .camera = art::AddCamera(root, kShot), .levelParent = root.AddChild("LevelParent"), .controller = AddThrowing(root)};
+  ThrowHaloMinigameManager::Settings settings{.camera = art::AddCamera(root, kShot),
+                                              .levelParent = root.AddChild("LevelParent"),
+                                              .controller = AddThrowing(root)};
   for (const Layout& layout : Layouts()) settings.levelPrefabs.push_back(LevelOf(layout));
 
   auto& game = root.Add<ThrowHaloMinigameManager>(settings);
@@ -184,7 +194,8 @@ MiniGameTemplate Template() {
   return {.type = MiniGameTypes::SlingShoot,
           .name = "ThrowHalo",
           .variants = static_cast<int>(Layouts().size()),
-          .lighting = {.customSun = CustomSun{.euler = {40, 32, 0}, .light = {.shadowStrength = 0.85f}}, .customShadowDistance = 38},
+          .lighting = {.customSun = CustomSun{.euler = {40, 32, 0}, .light = {.shadowStrength = 0.85f}},
+                       .customShadowDistance = 38},
           .build = Build,
           .warmUp = WarmUp};
 }
