@@ -3,8 +3,11 @@
 #include "app/game_table.h"
 #include "app/main_scene.h"
 #include "engine/core/time.h"
+#include "engine/input/pointer_router.h"
 #include "engine/platform/reachability.h"
+#include "engine/ui/button.h"
 #include "game/framework/config/rc_client_setup.h"
+#include "game/framework/hosting/micro_game_system_manager.h"
 #include "sdk/core/core_start_up.h"
 #include "sdk/core/function_binder.h"
 #include "sdk/core/payloads.h"
@@ -49,6 +52,20 @@ void FrameworkTest::Boot() {
   BuildScene();
   RunFrames();
   CompleteRemoteConfig();
+}
+
+void FrameworkTest::Boot(MiniGameTemplate game, std::string_view order) {
+  content.miniGames = {std::move(game)};
+  content.microGames = MicroGames();
+  SetOrder(order);
+  Boot();
+}
+
+void FrameworkTest::DeclineOffer() {
+  const Node& offer = GameManager::MicroGameSystemManager().CurrentMicroGameManager->GetNode();
+  const Vec2 point = offer.FindDescendant("NoThanksButton")->Get<Button>().PressPoint().value();
+  PointerRouter::Press(0, point);
+  PointerRouter::Release(0, point);
 }
 
 void FrameworkTest::BuildScene() {

@@ -17,6 +17,8 @@ class FrameworkTest : public EngineTest {
 
   /// Builds the scene and completes remote configuration, which loads the first level.
   void Boot();
+  /// Boots with one real game, the real offers and that order.
+  void Boot(MiniGameTemplate game, std::string_view order);
   void BuildScene();
   void CompleteRemoteConfig();
   /// Sets the remote "LevelOrder" from entries such as "Fa 1Jb".
@@ -29,6 +31,8 @@ class FrameworkTest : public EngineTest {
   /// Fails the test when the condition still does not hold after ten seconds.
   void RunUntil(const std::function<bool()>& condition);
   static void SendRewardedResult(const std::string& placement, bool success);
+  /// Taps "No Thanks" on the real offer that is up.
+  static void DeclineOffer();
 
   /// Each value has the exact type that its reader asks for.
   Table remote;

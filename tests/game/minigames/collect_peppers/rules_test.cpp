@@ -1,8 +1,5 @@
-#include "app/game_table.h"
 #include "engine/input/pointer_router.h"
 #include "engine/physics/colliders.h"
-#include "engine/ui/button.h"
-#include "game/framework/hosting/micro_game_system_manager.h"
 #include "game/minigames/collect_peppers/collect_leaves_mini_game_manager.h"
 #include "game/minigames/collect_peppers/levels.h"
 #include "game/minigames/collect_peppers/template.h"
@@ -19,10 +16,7 @@ using testing::ElementsAre;
 class CollectPeppersTest : public FrameworkTest {
  protected:
   void Play(std::string_view order) {
-    content.miniGames = {Template()};
-    content.microGames = MicroGames();
-    SetOrder(order);
-    Boot();
+    Boot(Template(), order);
     RunSeconds(5);
     Goal().LeafCollected.Connect([this] { ++counted; });
     Manager().Scored.Connect([this](int points, FeedbackType) { scores.push_back(points); });
@@ -128,10 +122,7 @@ TEST_F(CollectPeppersTest, AToolIsPlayedWithOnceItIsOwnedInAnyWay) {
 
   FinishLevel();
   RunSeconds(5);
-  const Node& offer = GameManager::MicroGameSystemManager().CurrentMicroGameManager->GetNode();
-  const Vec2 noThanks = offer.FindDescendant("NoThanksButton")->Get<Button>().PressPoint().value();
-  PointerRouter::Press(0, noThanks);
-  PointerRouter::Release(0, noThanks);
+  DeclineOffer();
   RunUntil([] { return !Manager().IsRewardedScreenActive; });
   EXPECT_THAT(ShownTools(), ElementsAre("Straw Broom"));
 

@@ -1,7 +1,3 @@
-#include "app/game_table.h"
-#include "engine/input/pointer_router.h"
-#include "engine/ui/button.h"
-#include "game/framework/hosting/micro_game_system_manager.h"
 #include "game/minigames/pick_the_papper/levels.h"
 #include "game/minigames/pick_the_papper/pick_the_odd_mini_game_manager.h"
 #include "game/minigames/pick_the_papper/template.h"
@@ -18,10 +14,7 @@ using Shredder = PickTheOddShredderBehaviour;
 class PickThePapperTest : public FrameworkTest {
  protected:
   void Play(std::string_view order) {
-    content.miniGames = {Template()};
-    content.microGames = MicroGames();
-    SetOrder(order);
-    Boot();
+    Boot(Template(), order);
     RunUntil([] { return static_cast<bool>(PickTheOddMiniGameManager::Instance); });
   }
 
@@ -53,13 +46,6 @@ class PickThePapperTest : public FrameworkTest {
     RunSeconds(5);
     answer();
     RunUntil([] { return !Manager().IsRewardedScreenActive; });
-  }
-
-  static void Decline() {
-    const Node& offer = GameManager::MicroGameSystemManager().CurrentMicroGameManager->GetNode();
-    const Vec2 point = offer.FindDescendant("NoThanksButton")->Get<Button>().PressPoint().value();
-    PointerRouter::Press(0, point);
-    PointerRouter::Release(0, point);
   }
 };
 
@@ -131,7 +117,7 @@ TEST_F(PickThePapperTest, AHeadIsPlayedWithOnceItIsOwnedInAnyWay) {
   EXPECT_THAT(ShownHeads(), ElementsAre("Pepper Panda"));
 
   FinishLevel();
-  AnswerOffer(Decline);
+  AnswerOffer(DeclineOffer);
   EXPECT_THAT(ShownHeads(), ElementsAre("Sushi Fan"));
 
   GameManager::RewardedObjectManager().Select(MiniGameTypes::PickThePapper, 2);
