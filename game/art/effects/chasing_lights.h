@@ -8,7 +8,7 @@
 
 namespace zestivo::art {
 
-/// A string of fairground bulbs along which the light runs. However many there are, it is two draws.
+/// A string of fairground bulbs along which the light runs. The bulbs share their draws.
 class ChasingLights final : public Component {
  public:
   struct Settings {
