@@ -19,7 +19,7 @@ std::vector<MiniGameTemplate> MiniGames() {
   return {
       pick_the_papper::Template(),      slice_the_pepper::Template(), collect_peppers::Template(),
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
-      wheel_of_fortune::Template(), throw_halo::Template(),
+      wheel_of_fortune::Template(),     throw_halo::Template(),
   };
 }
 

@@ -16,7 +16,8 @@ class CharacterBehaviour final : public Component {
     std::vector<Vec3> positions;  ///< Of the parent, one for each throw.
   };
 
-  explicit CharacterBehaviour(Settings settings) : _animator(settings.animator), _positions(std::move(settings.positions)) {}
+  explicit CharacterBehaviour(Settings settings)
+      : _animator(settings.animator), _positions(std::move(settings.positions)) {}
 
   void PlayEatAnim() { _animator->SetTrigger("Eat"); }
   void PlayAngerAnim() { _animator->SetTrigger("Angry"); }

@@ -37,7 +37,8 @@ void AddTargets(CharacterBehaviour& character, Ride ride) {
 }
 
 Eater& AddFigure(Node& figure, const Layout& layout) {
-  Eater& eater = AddEater(figure, {.look = layout.eater, .mood = Mood::Eager, .chinUp = 14}, HeadPlacement(layout.ride));
+  Eater& eater =
+      AddEater(figure, {.look = layout.eater, .mood = Mood::Eager, .chinUp = 14}, HeadPlacement(layout.ride));
   for (const Side side : {Side::Left, Side::Right}) AddTrim(eater.Hand(side), "Maraca", CachedMesh(Maraca));
   if (layout.ride != Ride::Feet) AddModel(figure, "Ride", CachedMesh(layout.ride == Ride::Cart ? Cart : RodeoBarrel));
   return eater;
@@ -57,10 +58,13 @@ void Guest::Gulp(Vec3 from) {
 }
 
 void Guest::Hop() {
-  Tween::MoveLocalY(*_figure, 0.7f, CharacterBehaviour::kMoveSeconds / 2).Eased(Ease::OutQuad).PingPong(1).OnComplete([this] {
-    Squash(*_figure, 0.12f);
-    for (const Vec3& side : {kLeft, kRight}) PuffSmoke(Stage(), _figure->Position() + side * 1.2f, kCream);
-  });
+  Tween::MoveLocalY(*_figure, 0.7f, CharacterBehaviour::kMoveSeconds / 2)
+      .Eased(Ease::OutQuad)
+      .PingPong(1)
+      .OnComplete([this] {
+        Squash(*_figure, 0.12f);
+        for (const Vec3& side : {kLeft, kRight}) PuffSmoke(Stage(), _figure->Position() + side * 1.2f, kCream);
+      });
 }
 
 void Guest::Cheer() {
@@ -79,7 +83,8 @@ CharacterBehaviour& AddGuest(Node& level, const Layout& layout) {
   Eater& eater = AddFigure(figure, layout);
 
   auto& character = node.Add<CharacterBehaviour>(
-      {.animator = AddCues(eater, {{"Eat", Mood::Chewing, 0.6f}, {"Angry", Mood::Angry, 1.2f}}), .positions = positions});
+      {.animator = AddCues(eater, {{"Eat", Mood::Chewing, 0.6f}, {"Angry", Mood::Angry, 1.2f}}),
+       .positions = positions});
   AddTargets(character, layout.ride);
   character.SetOff.Connect(node.Add<Guest>({.eater = eater, .figure = figure}), &Guest::Hop);
   return character;

@@ -19,12 +19,14 @@ constexpr Vec3 kLowestPoint{0, 2.75f, 4.4f};
 Shape PaperStar() {
   constexpr Color kPaper[] = {kYellow, kSkyBlue, kGreen, kOrange, kPurple};
   constexpr Color kBody = Color::Hex(0xFF4F9A);
-  Shape star = Ball(0.44f).Painted(kBody, kSatin) +
-               (Torus(0.3f, 0.06f, 16, 6).Painted(kPorcelain, kSatin) + Ball(0.17f, 10).Painted(kYellow).Moved(kUp * 0.04f))
-                   .Placed({0, 0, -0.32f}, {-90, 0, 0});
+  Shape star = Ball(0.44f).Painted(kBody, kSatin) + (Torus(0.3f, 0.06f, 16, 6).Painted(kPorcelain, kSatin) +
+                                                     Ball(0.17f, 10).Painted(kYellow).Moved(kUp * 0.04f))
+                                                        .Placed({0, 0, -0.32f}, {-90, 0, 0});
   float angle = 0;
   for (const Color& paper : kPaper) {
-    const Shape cone = Lathe({{0.26f, 0.3f, 0, paper}, {0.19f, 0.52f, 0, kPorcelain}, {0.16f, 0.6f, 0, paper}, {0.04f, 0.9f}, {0, 0.92f}}, 10);
+    const Shape cone = Lathe(
+        {{0.26f, 0.3f, 0, paper}, {0.19f, 0.52f, 0, kPorcelain}, {0.16f, 0.6f, 0, paper}, {0.04f, 0.9f}, {0, 0.92f}},
+        10);
     star += (cone.WithGloss(kSatin) + Ball(0.09f, 8).Painted(kBody, kSatin).Moved(kUp * 0.92f)).Turned({0, 0, angle});
     angle += 72;
   }

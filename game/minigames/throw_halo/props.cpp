@@ -31,14 +31,23 @@ Shape RibbedTrunk(float radius, float height) {
   const auto rib = [](Vec3 p) { return std::cos(kRibs * std::atan2(p.x, p.z)); };
   return Lathe({{radius * 0.85f, 0}, {radius, height * 0.5f}, {radius, height, radius}, {0, height}}, 2 * kRibs)
       .Warped([&](Vec3 p) { return p * Vec3(1 + 0.07f * rib(p), 1, 1 + 0.07f * rib(p)); })
-      .PaintedBy([&](Vec3 p) { return Lerp(kCactus.Darker(0.12f), kCactus.Lighter(0.15f), 0.5f + 0.5f * rib(p)); }, kSatin);
+      .PaintedBy([&](Vec3 p) { return Lerp(kCactus.Darker(0.12f), kCactus.Lighter(0.15f), 0.5f + 0.5f * rib(p)); },
+                 kSatin);
 }
 
 }  // namespace
 
 Shape Maraca() {
-  return Lathe({{0, -0.35f, 0, kWood}, {0.07f, -0.33f}, {0.06f, 0.3f, 0, kGreen}, {0.2f, 0.42f}, {0.27f, 0.56f, 0, kYellow},
-                {0.28f, 0.72f, 0, kRed}, {0.21f, 0.9f}, {0.1f, 0.98f}, {0, 1}}, 12);
+  return Lathe({{0, -0.35f, 0, kWood},
+                {0.07f, -0.33f},
+                {0.06f, 0.3f, 0, kGreen},
+                {0.2f, 0.42f},
+                {0.27f, 0.56f, 0, kYellow},
+                {0.28f, 0.72f, 0, kRed},
+                {0.21f, 0.9f},
+                {0.1f, 0.98f},
+                {0, 1}},
+               12);
 }
 
 Shape Cart() {
@@ -50,17 +59,29 @@ Shape Cart() {
 }
 
 Shape RodeoBarrel() {
-  const Shape barrel = Lathe({{0, 0, 0, kRed}, {1, 0, 0.15f}, {1.2f, 0.25f, 0, kPorcelain}, {1.26f, 0.42f, 0, kRed}, {1.33f, 0.8f},
-                              {1.29f, 1.15f, 0, kPorcelain}, {1.25f, 1.32f, 0, kRed}, {1.2f, 1.52f, 0.06f}, {1.06f, 1.5f}, {1.04f, 1.2f}, {0, 1.2f}});
-  return barrel.Scaled({1.18f, 1, 1.05f}) + Extrusion(StarOutline(5, 0.42f, 0.2f), 0.16f).Painted(kYellow).Moved({0, 0.78f, -1.38f});
+  const Shape barrel = Lathe({{0, 0, 0, kRed},
+                              {1, 0, 0.15f},
+                              {1.2f, 0.25f, 0, kPorcelain},
+                              {1.26f, 0.42f, 0, kRed},
+                              {1.33f, 0.8f},
+                              {1.29f, 1.15f, 0, kPorcelain},
+                              {1.25f, 1.32f, 0, kRed},
+                              {1.2f, 1.52f, 0.06f},
+                              {1.06f, 1.5f},
+                              {1.04f, 1.2f},
+                              {0, 1.2f}});
+  return barrel.Scaled({1.18f, 1, 1.05f}) +
+         Extrusion(StarOutline(5, 0.42f, 0.2f), 0.16f).Painted(kYellow).Moved({0, 0.78f, -1.38f});
 }
 
 Shape Serape(Vec2 size) {
-  constexpr Color kWool[] = {kTurquoise, kPorcelain, kYellow, kPurple, kTurquoise, kPorcelain, kTurquoise, kPurple, kYellow, kPorcelain, kTurquoise};
+  constexpr Color kWool[] = {kTurquoise, kPorcelain, kYellow, kPurple,    kTurquoise, kPorcelain,
+                             kTurquoise, kPurple,    kYellow, kPorcelain, kTurquoise};
   const float stripe = size.y / std::size(kWool);
-  Shape blanket = Capsule({-size.x * 0.45f, 0.03f, -size.y / 2 - 0.16f}, {-size.x * 0.45f, 0.03f, size.y / 2 + 0.16f}, 0.025f, 4)
-                      .Repeated(8, {size.x * 0.9f / 7, 0, 0})
-                      .Painted(kPorcelain, 0);
+  Shape blanket =
+      Capsule({-size.x * 0.45f, 0.03f, -size.y / 2 - 0.16f}, {-size.x * 0.45f, 0.03f, size.y / 2 + 0.16f}, 0.025f, 4)
+          .Repeated(8, {size.x * 0.9f / 7, 0, 0})
+          .Painted(kPorcelain, 0);
   float z = (stripe - size.y) / 2;
   for (const Color& wool : kWool) {
     blanket += Box({size.x, 0.09f, stripe + 0.03f}, 0.02f).Painted(wool, 0).Moved({0, 0.04f, z});
@@ -76,18 +97,29 @@ Shape Signpost() {
 }
 
 Shape ClayPot(Color stripe) {
-  return Lathe({{0.24f, 0, 0, kClay}, {0.42f, 0.22f}, {0.46f, 0.36f, 0, stripe}, {0.45f, 0.5f, 0, kClay}, {0.27f, 0.74f, 0.06f},
-                {0.36f, 0.88f, 0.04f}, {0.26f, 0.88f, 0, kClay.Darker(0.4f)}, {0, 0.7f}}, 14).WithGloss(kSatin);
+  return Lathe({{0.24f, 0, 0, kClay},
+                {0.42f, 0.22f},
+                {0.46f, 0.36f, 0, stripe},
+                {0.45f, 0.5f, 0, kClay},
+                {0.27f, 0.74f, 0.06f},
+                {0.36f, 0.88f, 0.04f},
+                {0.26f, 0.88f, 0, kClay.Darker(0.4f)},
+                {0, 0.7f}},
+               14)
+      .WithGloss(kSatin);
 }
 
 Shape PricklyPear() {
   const Shape pad = Ellipsoid({0.3f, 0.4f, 0.11f}, 10).Moved(kUp * 0.35f).Painted(kCactus, kSatin);
-  const Shape ripe = pad + Ellipsoid({0.08f, 0.11f, 0.08f}, 6).Painted(kMagenta).Moved({-0.1f, 0.78f, 0}).Repeated(2, {0.2f, 0, 0});
-  return pad.Scaled(1.15f) + ripe.Placed({-0.14f, 0.68f, 0}, {0, 0, 32}, 0.8f) + ripe.Placed({0.17f, 0.62f, 0}, {0, 0, -38}, 0.68f);
+  const Shape ripe =
+      pad + Ellipsoid({0.08f, 0.11f, 0.08f}, 6).Painted(kMagenta).Moved({-0.1f, 0.78f, 0}).Repeated(2, {0.2f, 0, 0});
+  return pad.Scaled(1.15f) + ripe.Placed({-0.14f, 0.68f, 0}, {0, 0, 32}, 0.8f) +
+         ripe.Placed({0.17f, 0.62f, 0}, {0, 0, -38}, 0.68f);
 }
 
 Shape Saguaro() {
-  const Shape arm = Tube({{0, 1.2f, 0}, {0.62f, 1.3f, 0}, {0.82f, 1.65f, 0}, {0.84f, 2.15f, 0}}, {0.22f, 0.25f}, {.sides = 8, .steps = 2})
+  const Shape arm = Tube({{0, 1.2f, 0}, {0.62f, 1.3f, 0}, {0.82f, 1.65f, 0}, {0.84f, 2.15f, 0}}, {0.22f, 0.25f},
+                         {.sides = 8, .steps = 2})
                         .Painted(kCactus, kSatin);
   return RibbedTrunk(0.4f, 3.1f) + arm + arm.Placed({0, -0.35f, 0}, {0, 180, 0}) +
          Rosette(kMagenta).Placed({0.12f, 3.06f, -0.16f}, {45, 0, 0}, 0.8f);

@@ -16,7 +16,8 @@ class SlingshotScript final : public Component {
     Ref<Node> pepperTransform;  ///< A child: the pepper's seat in the drawn sling.
   };
 
-  explicit SlingshotScript(Settings settings) : _animator(settings.animator), _pepperTransform(settings.pepperTransform) {}
+  explicit SlingshotScript(Settings settings)
+      : _animator(settings.animator), _pepperTransform(settings.pepperTransform) {}
 
   void PlayPullAnim();
   void PlayReleaseAnim();

@@ -18,9 +18,9 @@ TEST_P(SlicePlayerTest, ChopsEveryVegetableOnce) {
   int cuts = 0;
   LevelManager::LevelSessionStarted.Connect(listener, [&] {
     RunningGame()->GetNode().FindInTree<slice_the_pepper::KnifeController>()->Cut.Connect(listener, [&] {
- ++cuts;
- EXPECT_EQ(Touches::Count(), 1) << "The knife cut while it was at rest";
- });
+      ++cuts;
+      EXPECT_EQ(Touches::Count(), 1) << "The knife cut while it was at rest";
+    });
   });
 
   Playthrough({.game = "SliceThePepper", .variant = GetParam()}, {.framesPerSecond = 30}).PlayLevel();

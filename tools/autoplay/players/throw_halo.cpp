@@ -55,7 +55,8 @@ Routine Aim(Finger& finger, const Node& root) {
     const bool isOnTarget = path->IsGreen() && glm::length(off) < 0.3f;
     if (isOnTarget) secondsToSettle -= Time::Delta();
     if (pinata.IsClearOf(*path) && isOnTarget && secondsToSettle <= 0) co_return;
-    co_await finger.StepTowards(finger.Position() + off * kPullPerUnit * Damp(6, Time::UnscaledDelta()), Finger::kCarefulSpeed);
+    co_await finger.StepTowards(finger.Position() + off * kPullPerUnit * Damp(6, Time::UnscaledDelta()),
+                                Finger::kCarefulSpeed);
   }
 }
 

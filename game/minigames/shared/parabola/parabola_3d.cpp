@@ -31,7 +31,8 @@ void Parabola3D::FitLeaningArc() {
 
 void Parabola3D::FitUprightArc() {
   const auto signTowards = [&](Vec3 point) { return A.y > point.y ? -1.0f : 1.0f; };
-  _parabola2D = {{0, 0}, {1, signTowards(B) * glm::distance(B, (A + C) / 2.0f)}, {2, signTowards(C) * glm::distance(C, A)}};
+  _parabola2D = {
+      {0, 0}, {1, signTowards(B) * glm::distance(B, (A + C) / 2.0f)}, {2, signTowards(C) * glm::distance(C, A)}};
   _h = kUp;
 }
 

@@ -44,7 +44,8 @@ void ParabolaController::ShowHit() {
     VibrationManager::ReleaseVibration();
   }
   for (const auto& dot : _trajectoryHitControls) {
-    dot->GetNode().Get<MeshRenderer>().Materials[0] = _materialGreen ? _settings.greenMaterial : _settings.normalMaterial;
+    dot->GetNode().Get<MeshRenderer>().Materials[0] =
+        _materialGreen ? _settings.greenMaterial : _settings.normalMaterial;
   }
 }
 

@@ -36,7 +36,8 @@ TEST_F(ParabolaTest, AnArcPassesItsPointsAtTenUnitsASecond) {
 TEST_F(ParabolaTest, ThePointsAreTheActiveNodesByNameAsTextAndMustBeOddInNumber) {
   Node& root = AddPath({{"P2", kUp}, {"P10", kRight}, {"P0", kLeft}});
   root.Child(0).AddChild("P1");
-  EXPECT_THAT([&] { ParabolaFly{root}; }, testing::ThrowsMessage<std::invalid_argument>("ParabolaRoot needs odd number of points"));
+  EXPECT_THAT([&] { ParabolaFly{root}; },
+              testing::ThrowsMessage<std::invalid_argument>("ParabolaRoot needs odd number of points"));
 
   root.Child(2).SetActive(false);
   const ParabolaFly fly(root);
@@ -53,7 +54,8 @@ TrajectoryHitControl& BuildDot(Node& dot) {
 TEST_F(ParabolaTest, AFlightOverTwoArcsPassesTheJointOnceWhileTheDotsStayOnThePath) {
   Node& path = AddPath({{"A", kZero}, {"B", {3, 4, 0}}, {"C", {6, 0, 0}}, {"D", {9, 4, 0}}, {"E", {12, 0, 0}}});
   Node& follower = Scene::AddNode("Follower");
-  auto& flight = follower.Add<ParabolaController>({.parabolaRoot = path, .parabolaPointCount = 4, .parabolaPointObject = {"Dot", BuildDot}});
+  auto& flight = follower.Add<ParabolaController>(
+      {.parabolaRoot = path, .parabolaPointCount = 4, .parabolaPointObject = {"Dot", BuildDot}});
   int joints = 0;
   for (int frame = 0; frame < 115; ++frame) {
     RunFrames();
