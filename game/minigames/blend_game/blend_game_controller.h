@@ -53,6 +53,7 @@ class BlendGameController final : public Component {
   const BlendGameLevel* CurrentLevel() const { return _currentLevel.Get(); }
   const BlendObject* CurrentBlendObject() const { return _currentBlendObject.Get(); }
   int CurrentBlendObjectIndex() const { return _currentBlendObjectIndex; }
+  float MoveDownSpeed() const { return _moveDownSpeed; }
 
   Ref<zestivo::Camera> Camera;
   Ref<zestivo::Canvas> Canvas;

@@ -46,12 +46,13 @@ std::vector<Layer> LayersOf(const Layout& layout) {
   return layers;
 }
 
-BlendObject& AddFood(Node& level, const Food& food, float liquidTarget) {
+BlendObject& AddFood(Node& level, const Food& food, int id, float liquidTarget) {
   Node& node = level.AddChild("Food", {.position = {0, kFoodStart, 0}, .active = false});
   Node& model = art::AddModel(node, "Model", FoodMesh(food));
   MeshRenderer& renderer = model.Get<MeshRenderer>();
   renderer.SetBlendWeight(0, 1);
-  auto& blendObject = node.Add<BlendObject>({.skinnedMeshRenderer = renderer, .liquidTargetBlendValue = liquidTarget});
+  auto& blendObject =
+      node.Add<BlendObject>({.skinnedMeshRenderer = renderer, .objectId = id, .liquidTargetBlendValue = liquidTarget});
 
   const float height = FoodHeight(food);
   const float step = height / static_cast<float>(food.percents.size());
@@ -113,7 +114,7 @@ BlendGameLevel& BuildLevel(Node& level, const Layout& layout) {
     settings.renderParticles.emplace_back(spray);
 
     const float target = BlendObject::kWeightScale * (layer.to - layer.from) / (kLiquidTop - layer.from);
-    BlendObject& food = AddFood(level, layout.foods[id], target);
+    BlendObject& food = AddFood(level, layout.foods[id], static_cast<int>(id), target);
     settings.blendObjects.emplace_back(food);
   }
   auto& rules = level.Add<BlendGameLevel>(settings);
