@@ -19,7 +19,7 @@ constexpr float kInnerTopRadius = 1.3f;
 constexpr float kWall = 0.08f;
 /// The lid's hinge is at the back of the rim.
 constexpr Vec3 kHinge{0, kJarTop, 1.3f};
-constexpr float kLidOpen = -34;
+constexpr float kLidOpen = 27;
 constexpr float kSpinFast = 1440;
 constexpr float kSpinIdle = 40;
 
@@ -52,14 +52,9 @@ Shape Handle(Color body) {
   return grip.Painted(body);
 }
 
+/// Only the outside of the glass: a drawing pays for every see-through layer, and one reads as well as two.
 Shape Jar() {
-  const Shape glass = Lathe({{0, kJarBottom},
-                             {kInnerBottomRadius + kWall, kJarBottom, 0.1f},
-                             {kInnerTopRadius + kWall, kJarTop, 0.03f},
-                             {kInnerTopRadius, kJarTop},
-                             {kInnerBottomRadius, kJarFloor, 0.1f},
-                             {0, kJarFloor}},
-                            32);
+  const Shape glass = Lathe({{kInnerBottomRadius + kWall, kJarBottom}, {kInnerTopRadius + kWall, kJarTop}}, 32);
   // Measure marks, printed on the glass.
   Shape marks;
   for (int mark = 0; mark < 4; ++mark) {
@@ -67,6 +62,10 @@ Shape Jar() {
     marks += Box({mark % 2 ? 0.22f : 0.38f, 0.05f, 0.02f}, 0.02f).Moved({-0.55f, y, -JarRadiusAt(y) - kWall - 0.01f});
   }
   return glass.Painted(kWhite) + marks.Painted(kPorcelain);
+}
+
+Shape Rim() {
+  return Torus(kInnerTopRadius + kWall / 2, 0.06f, 32, 8).Painted(Color::Hex(0xEFFCFF)).Moved({0, kJarTop, 0});
 }
 
 Shape Blade() {
@@ -119,7 +118,7 @@ Animator& AddLidAnimator(Node& node, Node& hinge, Node& shell) {
   animator.AddState("Open", Clip(0.4f).Euler(hinge, {{0, Vec3(kLidOpen, 0, 0)},
                                                      {0.08f, Vec3(kLidOpen * 1.3f, 0, 0), Ease::OutQuad},
                                                      {0.3f, Vec3(kLidOpen, 0, 0), Ease::OutBack}}));
-  animator.AddState("Closing", Clip(0.3f).Euler(hinge, {{0, kZero}, {0.12f, Vec3(-4, 0, 0)}, {0.3f, kZero}}))
+  animator.AddState("Closing", Clip(0.3f).Euler(hinge, {{0, kZero}, {0.12f, Vec3(4, 0, 0)}, {0.3f, kZero}}))
       .Then("Closed");
   animator.AddState("Finished", Clip(0.9f)
                                     .Euler(hinge, {{0, kZero}})
@@ -143,7 +142,7 @@ Blender AddBlender(Node& node, Color body) {
   node.AddChild("Blade", {.position = kBladeCenter}).Add<BoxCollider>({.size = kBladeSize});
   Node& rumble = node.AddChild("Rumble");
   Node& shell = rumble.AddChild("Shell");
-  AddModel(shell, "Body", CachedMesh([body] { return Base(body) + Handle(body); }, body));
+  AddModel(shell, "Body", CachedMesh([body] { return Base(body) + Handle(body) + Rim(); }, body));
   Node& blade = AddModel(shell, "Blade", CachedMesh(Blade), {.position = kBladeCenter});
   AddTrim(shell, "Jar", CachedMesh(Jar), {}, Glass(Color::Hex(0xE8FBFF), 0.26f));
   Node& hinge = shell.AddChild("Hinge", {.position = kHinge});

@@ -17,16 +17,15 @@
 namespace zestivo::blend_game {
 namespace {
 
-constexpr art::Shot kShot{.from = {0, 6.2f, -11.5f}, .at = {0, 2.55f, 0}, .fieldOfView = 40};
+constexpr art::Shot kShot{.from = {0, 6.6f, -12.6f}, .at = {0, 2.3f, 0}, .fieldOfView = 40};
 constexpr float kMoveDownSpeed = 1;
 /// A piece's share of the height between two cuts; the rest is a gap, so that pieces never touch each other.
 constexpr float kPieceShare = 0.6f;
 constexpr float kPieceWidth = 0.7f;
 
 Color MixedColor(std::span<const Food> foods, size_t upTo) {
-  Color color = foods[0].color;
-  for (size_t i = 1; i <= upTo; ++i) color = Lerp(color, foods[i].color, 0.55f);
-  return Lerp(color, art::kPorcelain, 0.12f);
+  const Color before = upTo == 0 ? foods[0].color : foods[upTo - 1].color;
+  return Lerp(Lerp(foods[upTo].color, before, 0.15f), art::kPorcelain, 0.18f);
 }
 
 /// Each food makes its own layer, from where the one before stopped.
