@@ -29,7 +29,8 @@ std::span<const Layout> Layouts() {
                  .counter = Color::Hex(0xFFF3DC),
                  .counterDot = Color::Hex(0x9BD9C8),
                  .blender = kSkyBlue,
-                 .accent = kYellow}},
+                 .accent = kYellow,
+                 .mirrored = true}},
   };
   return layouts;
 }

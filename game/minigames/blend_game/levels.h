@@ -25,8 +25,9 @@ struct Decor {
   Color tile;
   Color counter;
   Color counterDot;
-  Color blender;  ///< The base, the handle and the lid.
-  Color accent;   ///< Cups, crates and the menu board's trim.
+  Color blender;          ///< The base, the handle and the lid.
+  Color accent;           ///< Cups, crates and the menu board's trim.
+  bool mirrored = false;  ///< Swaps the sides of the shelf and the board, the crates and the cups.
 };
 
 struct Layout {

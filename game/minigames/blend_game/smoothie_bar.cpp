@@ -1,6 +1,5 @@
 #include "game/minigames/blend_game/smoothie_bar.h"
 
-#include "game/art/effects/idle_motions.h"
 #include "game/art/props/kitchenware.h"
 #include "game/art/scenery/stage.h"
 #include "game/art/shapes/solids.h"
@@ -53,24 +52,12 @@ Shape MenuBoard(Color trim) {
   return board;
 }
 
-Shape Lamp(Color shade) {
-  return Lathe({{0, 0, 0, shade},
-                {0.7f, 0, 0.05f},
-                {0.62f, 0.2f, 0.15f},
-                {0.2f, 0.6f, 0.1f},
-                {0.06f, 0.66f, 0, kSlate},
-                {0.04f, 3},
-                {0, 3}},
-               20) +
-         Ball(0.3f, 12).Painted(Color::Hex(0xFFF6D0), kSatin).Moved({0, 0.05f, 0});
-}
-
 Shape WallDressing(const Decor& decor) {
   const Shape rail = Box({16, 0.22f, 0.24f}, 0.08f).Painted(decor.accent, kSatin).Moved({0, kSplashTop, -0.1f});
   const Shape shelf = Shelf(3.2f) + Cup(decor.accent, kPorcelain).Moved({-1.0f, 0, -0.38f}) +
                       Jar(kYellow, decor.blender).Moved({-0.15f, 0, -0.38f}) +
                       Cup(kSkyBlue, kYellow).Moved({0.75f, 0, -0.38f});
-  return rail + shelf.Moved({-2.6f, 5.4f, 0}) + MenuBoard(decor.accent).Moved({2.5f, 5.6f, -0.1f}) +
+  return rail + shelf.Moved({-2.6f, 4.55f, 0}) + MenuBoard(decor.accent).Moved({2.55f, 4.75f, -0.1f}) +
          Box({16, 0.2f, 0.25f}).Painted(kPorcelain, kSatin).Moved({0, 0.1f, -0.12f});
 }
 
@@ -89,17 +76,11 @@ void AddSmoothieBar(Node& stage, const Decor& decor) {
   AddFloor(set, {PolkaDots(decor.counter, decor.counterDot), {0, 0, kWallZ - 7}, {16, 14}, 1.4f});
   AddWall(set, {WallTiles(decor.tile, kPorcelain), {0, kSplashTop / 2, kWallZ}, {16, kSplashTop}, 1.2f});
   AddWall(set, {Stripes(decor.wall, decor.wallStripe), {0, kSplashTop + 5, kWallZ}, {16, 10}, 1.1f});
-  AddModel(set, "Dressing",
-           CachedMesh(
-               [&decor] {
-                 return WallDressing(decor).Moved({0, 0, kWallZ}) + CounterProps(decor);
-               },
-               decor.wall));
-  for (const float x : {-2.4f, 2.4f}) {
-    AddModel(set, "Lamp", CachedMesh([&decor] { return Lamp(decor.accent); }, decor.accent),
-             {.position = {x, 7.2f, 1.5f}})
-        .Add<Sway>({.degrees = 2, .period = 3.4f});
-  }
+  const auto dressing = [&decor] {
+    const Shape shape = WallDressing(decor).Moved({0, 0, kWallZ}) + CounterProps(decor);
+    return decor.mirrored ? shape.Scaled({-1, 1, 1}) : shape;
+  };
+  AddModel(set, "Dressing", CachedMesh(dressing, decor.wall, decor.mirrored));
 }
 
 }  // namespace zestivo::blend_game
