@@ -14,6 +14,7 @@ Player PlayHotWings;
 Player PlayHotPaint;
 Player PlayThrowHalo;
 Player PlayWheelOfFortune;
+Player PlayBlendGame;
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr Row kPlayers[] = {
     {"HotPaint", PlayHotPaint},
     {"ThrowHalo", PlayThrowHalo},
     {"WheelOfFortune", PlayWheelOfFortune},
+    {"BlendGame", PlayBlendGame},
     // clang-format on
 };
 

@@ -1,0 +1,178 @@
+#include "game/minigames/blend_game/template.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/touch_surface.h"
+#include "game/art/effects/bursts.h"
+#include "game/art/effects/celebration.h"
+#include "game/art/effects/motions.h"
+#include "game/art/scenery/stage.h"
+#include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/minigames/blend_game/blend_game_mini_game_manager.h"
+#include "game/minigames/blend_game/blender.h"
+#include "game/minigames/blend_game/collider_part.h"
+#include "game/minigames/blend_game/foods.h"
+#include "game/minigames/blend_game/smoothie_bar.h"
+
+namespace zestivo::blend_game {
+namespace {
+
+constexpr art::Shot kShot{.from = {0, 6.6f, -12.6f}, .at = {0, 2.3f, 0}, .fieldOfView = 40};
+constexpr float kMoveDownSpeed = 1;
+/// A piece's share of the height between two cuts; the rest is a gap, so that pieces never touch each other.
+constexpr float kPieceShare = 0.6f;
+constexpr float kPieceWidth = 0.7f;
+
+Color MixedColor(std::span<const Food> foods, size_t upTo) {
+  const Color before = upTo == 0 ? foods[0].color : foods[upTo - 1].color;
+  return Lerp(Lerp(foods[upTo].color, before, 0.15f), art::kPorcelain, 0.18f);
+}
+
+/// Each food makes its own layer, from where the one before stopped.
+struct Layer {
+  float from;
+  float to;
+};
+
+std::vector<Layer> LayersOf(const Layout& layout) {
+  std::vector<Layer> layers;
+  float level = kJarFloor;
+  for (const Food& food : layout.foods) {
+    const float to = Lerp(kJarFloor, kLiquidTop, food.fill);
+    layers.push_back({level, to});
+    level = to;
+  }
+  return layers;
+}
+
+BlendObject& AddFood(Node& level, const Food& food, int id, float liquidTarget) {
+  Node& node = level.AddChild("Food", {.position = {0, kFoodStart, 0}, .active = false});
+  Node& model = art::AddModel(node, "Model", FoodMesh(food));
+  MeshRenderer& renderer = model.Get<MeshRenderer>();
+  renderer.SetBlendWeight(0, 1);
+  auto& blendObject =
+      node.Add<BlendObject>({.skinnedMeshRenderer = renderer, .objectId = id, .liquidTargetBlendValue = liquidTarget});
+
+  const float height = FoodHeight(food);
+  const float step = height / static_cast<float>(food.percents.size());
+  for (size_t piece = 0; piece < food.percents.size(); ++piece) {
+    Node& part = node.AddChild("Part", {.position = {0, step * (static_cast<float>(piece) + 0.5f), 0}});
+    part.Add<BoxCollider>({.size = {kPieceWidth, step * kPieceShare, kPieceWidth}, .trigger = true});
+    part.Add<ColliderPart>({.blendObject = blendObject, .blendPercent = food.percents[piece]});
+  }
+  return blendObject;
+}
+
+/// A food in the queue on the tray leaves it when its turn comes.
+void AddQueue(Node& level, BlendGameController& controller, const Layout& layout) {
+  Node& tray = level.AddChild("Queue", {.position = kTrayCenter + Vec3(0, 0.14f, 0)});
+  std::vector<Ref<Node>> waiting;
+  const float spacing = 3.0f / static_cast<float>(layout.foods.size());
+  for (size_t i = 0; i < layout.foods.size(); ++i) {
+    const Food& food = layout.foods[i];
+    const bool isBell = food.kind == art::PepperKind::Bell;
+    const float x = spacing * (static_cast<float>(i) + 0.5f) - 1.5f;
+    waiting.emplace_back(art::AddModel(tray, "Waiting", WaitingFoodMesh(food),
+                                       {.position = {x, isBell ? 0.42f : 0.28f, 0},
+                                        .euler = {0, isBell ? 30.0f * i : 90 + 25.0f * (i % 2 ? 1 : -1), 0},
+                                        .scale = Vec3(isBell ? 0.75f : 0.62f)}));
+  }
+  controller.BlendObjectShown.Connect(tray, [waiting](int index) {
+    if (waiting.at(index)->IsActive()) art::PopOut(*waiting.at(index));
+  });
+}
+
+/// The juice and the drop into the jar, which the rules know nothing of.
+void AddShow(Node& level, BlendGameController& controller, const BlendGameLevel& rules, const Layout& layout) {
+  std::vector<Ref<Node>> models;
+  for (size_t i = 0; i < rules.BlendObjects.size(); ++i) {
+    Node& model = *rules.BlendObjects[i]->GetNode().FindDescendant("Model");
+    models.emplace_back(model);
+    const Color color = layout.foods[i].color;
+    rules.BlendObjects[i]->Blended.Connect(model, [&level, &model, color](float) {
+      art::SplashJuice(level, model.Position() + Vec3(0, 0.1f, 0), color, {.scale = 0.7f});
+      art::Squash(model, 0.12f, 0.25f);
+    });
+  }
+  controller.BlendObjectShown.Connect(level, [models](int index) { art::PopIn(*models.at(index)); });
+}
+
+BlendGameLevel& BuildLevel(Node& level, const Layout& layout) {
+  AddSmoothieBar(level, layout.decor);
+  const Blender blender = AddBlender(level.AddChild("Blender"), layout.decor.blender);
+
+  BlendGameLevel::Settings settings{.blenderAnimator = blender.animator};
+  const std::vector<Layer> layers = LayersOf(layout);
+  for (size_t id = 0; id < layout.foods.size(); ++id) {
+    const Layer& layer = layers[id];
+    const Color color = MixedColor(layout.foods, id);
+    MeshRenderer& liquid = AddLiquid(blender.shell, static_cast<int>(id), layer.from, color);
+    const auto [swirl, spray] = AddLiquidEffects(blender.shell, liquid, layer.from, color);
+    settings.liquidSkinMeshes.emplace_back(liquid);
+    settings.liquidParticles.emplace_back(swirl);
+    settings.renderParticles.emplace_back(spray);
+
+    const float target = BlendObject::kWeightScale * (layer.to - layer.from) / (kLiquidTop - layer.from);
+    BlendObject& food = AddFood(level, layout.foods[id], static_cast<int>(id), target);
+    settings.blendObjects.emplace_back(food);
+  }
+  auto& rules = level.Add<BlendGameLevel>(settings);
+  // A rehearsal has no rules to follow.
+  if (BlendGameController* controller = level.FindInParents<BlendGameController>()) {
+    AddQueue(level, *controller, layout);
+    AddShow(level, *controller, rules, layout);
+  }
+  return rules;
+}
+
+/// A press held on the jar, again and again, until the first cut.
+void AddTutorial(MiniGameManager& game, BlendGameController& controller) {
+  Node& root = game.GetNode();
+  Node& spot = root.AddChild("HoldHere", {.position = {0.3f, 2.6f, -1.2f}});
+  auto& tutorial = root.Add<EasyTutorialHandler>(
+      {.tutorialPhases = {{game.MiniGameCamera(), HandActionTypes::Drag, spot, spot, LoopTypes::Normal, 1.2f}}});
+  game.Started.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.4f); });
+  controller.Updated.Connect(tutorial, [&tutorial, &controller] {
+    const BlendObject* food = controller.CurrentBlendObject();
+    if (food && food->RemainingAmount() < BlendObject::kWeightScale) tutorial.Finish();
+  });
+}
+
+MiniGameManager& Build(Node& root) {
+  Camera& camera = art::AddCamera(root, kShot);
+  TouchSurface& surface = AddTouchSurface(root);
+  auto& interactable = surface.GetNode().Add<Interactable>();
+  surface.GetNode().SetActive(false);
+
+  BlendGameController::Settings settings{
+      .camera = camera, .interactable = interactable, .moveDownSpeed = kMoveDownSpeed};
+  for (const Layout& layout : Layouts()) {
+    settings.levels.push_back({"Level", [&layout](Node& level) -> auto& { return BuildLevel(level, layout);
+  }
+});
+}  // namespace
+auto& controller = root.AddChild("BlendGame").Add<BlendGameController>(std::move(settings));
+auto& game = root.Add<BlendGameMiniGameManager>({.controller = controller});
+controller.Won.Connect(camera, [&camera] { art::CelebrateWin(camera); });
+AddTutorial(game, controller);
+return game;
+}  // namespace zestivo::blend_game
+
+void WarmUp() {
+  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  Build(rehearsal);
+  for (const Layout& layout : Layouts()) BuildLevel(rehearsal.AddChild("Level"), layout);
+  rehearsal.Destroy();
+}
+
+}  // namespace
+
+MiniGameTemplate Template() {
+  return {.type = MiniGameTypes::BlendGame,
+          .name = "BlendGame",
+          .variants = static_cast<int>(Layouts().size()),
+          .build = Build,
+          .warmUp = WarmUp};
+}
+
+}  // namespace zestivo::blend_game
