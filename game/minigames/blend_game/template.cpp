@@ -147,16 +147,15 @@ MiniGameManager& Build(Node& root) {
   BlendGameController::Settings settings{
       .camera = camera, .interactable = interactable, .moveDownSpeed = kMoveDownSpeed};
   for (const Layout& layout : Layouts()) {
-    settings.levels.push_back({"Level", [&layout](Node& level) -> auto& { return BuildLevel(level, layout);
+    settings.levels.push_back(
+        {"Level", [&layout](Node& level) -> BlendGameLevel& { return BuildLevel(level, layout); }});
   }
-});
-}  // namespace
-auto& controller = root.AddChild("BlendGame").Add<BlendGameController>(std::move(settings));
-auto& game = root.Add<BlendGameMiniGameManager>({.controller = controller});
-controller.Won.Connect(camera, [&camera] { art::CelebrateWin(camera); });
-AddTutorial(game, controller);
-return game;
-}  // namespace zestivo::blend_game
+  auto& controller = root.AddChild("BlendGame").Add<BlendGameController>(std::move(settings));
+  auto& game = root.Add<BlendGameMiniGameManager>({.controller = controller});
+  controller.Won.Connect(camera, [&camera] { art::CelebrateWin(camera); });
+  AddTutorial(game, controller);
+  return game;
+}
 
 void WarmUp() {
   Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});

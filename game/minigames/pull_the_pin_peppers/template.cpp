@@ -98,18 +98,17 @@ MiniGameManager& Build(Node& root) {
   Camera& camera = art::AddCamera(root, kShot);
   PinMiniGameManager::Settings settings{.mainCamera = camera};
   for (const Layout& layout : Layouts()) {
-    settings.levelPrefabs.push_back({"Level", [&layout](Node& level) -> auto& { return BuildLevel(level, layout);
+    settings.levelPrefabs.push_back(
+        {"Level", [&layout](Node& level) -> PinMiniGameLevelData& { return BuildLevel(level, layout); }});
   }
-});
-}  // namespace
-auto& game = root.Add<PinMiniGameManager>(settings);
-game.Started.Connect(game, [&game] { ShowTutorial(game.CurrentLevel->GetNode(), game.MiniGameCamera()); });
-game.LastPepperArrived.Connect(game, [&game] {
-  if (game.IsSuccess) art::CelebrateWin(game.MiniGameCamera());
-  game.CurrentLevel->GetNode().Get<FarmKid>().Finish(game.IsSuccess);
-});
-return game;
-}  // namespace zestivo::pull_the_pin_peppers
+  auto& game = root.Add<PinMiniGameManager>(settings);
+  game.Started.Connect(game, [&game] { ShowTutorial(game.CurrentLevel->GetNode(), game.MiniGameCamera()); });
+  game.LastPepperArrived.Connect(game, [&game] {
+    if (game.IsSuccess) art::CelebrateWin(game.MiniGameCamera());
+    game.CurrentLevel->GetNode().Get<FarmKid>().Finish(game.IsSuccess);
+  });
+  return game;
+}
 
 void WarmUp() {
   Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});

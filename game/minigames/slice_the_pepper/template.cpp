@@ -121,18 +121,17 @@ MiniGameManager& Build(Node& root) {
 
   SliceThePepperMinigameManager::Settings settings{.camera = camera, .instantiatePoint = root.AddChild("LevelPoint")};
   for (const Layout& layout : Layouts()) {
-    settings.levels.push_back({"Level", [&layout](Node& level) -> auto& { return BuildLevel(level, layout);
+    settings.levels.push_back(
+        {"Level", [&layout](Node& level) -> LevelController& { return BuildLevel(level, layout); }});
   }
-});
-}  // namespace
-auto& game = root.Add<SliceThePepperMinigameManager>(settings);
-AddTutorial(game);
-game.Won.Connect(game, [&game] {
-  art::CelebrateWin(game.MiniGameCamera());
-  game.CurrentLevel->GetNode().Get<Diner>().Cheer();
-});
-return game;
-}  // namespace zestivo::slice_the_pepper
+  auto& game = root.Add<SliceThePepperMinigameManager>(settings);
+  AddTutorial(game);
+  game.Won.Connect(game, [&game] {
+    art::CelebrateWin(game.MiniGameCamera());
+    game.CurrentLevel->GetNode().Get<Diner>().Cheer();
+  });
+  return game;
+}
 
 void WarmUp() {
   Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
