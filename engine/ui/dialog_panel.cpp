@@ -1,5 +1,7 @@
 #include "engine/ui/dialog_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/ui/slab.h"
 #include "engine/ui/ui.h"
@@ -14,6 +16,8 @@ constexpr float kHeaderHeight = 140;
 constexpr Vec2 kTitleSize{760, 150};
 constexpr Vec2 kButtonSize{640, 150};
 constexpr float kButtonPitch = kButtonSize.y + 36;
+/// A short dialog sits a little low, within reach of the thumb and clear of a title at the top of the screen.
+constexpr float kBelowCentre = 130;
 /// A message of more lines than this is set as a page: smaller, and flush left.
 constexpr int kMostShortLines = 10;
 
@@ -37,7 +41,10 @@ DialogPanel AddDialogPanel(Node& parent, const Dialog::Settings& content) {
   const float textHeight =
       std::min(LayOutText(content.message, style, column).extent.y + 1, kTallest - header - footer);
 
-  DialogPanel panel{AddWidget(parent, "Panel", {.size = {kWidth, header + textHeight + footer}, .touchable = true})};
+  const float height = header + textHeight + footer;
+  const float lowered = std::min(kBelowCentre, (kTallest - height) / 2);
+  DialogPanel panel{
+      AddWidget(parent, "Panel", {.position = {0, -lowered}, .size = {kWidth, height}, .touchable = true})};
   AddSlab(panel.node, 72, theme::kPaper, theme::kPaperLip);
   AddLabel(panel.node, "Message",
            {.anchor = Anchor::kTop, .position = {0, -header}, .size = {column.max.x, textHeight}, .pivot = {0.5f, 1}},
