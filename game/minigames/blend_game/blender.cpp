@@ -53,8 +53,10 @@ Shape Handle(Color body) {
                           {0.17f, 0.2f, 0.2f, 0.15f}, {.sides = 12, .steps = 6});
   // The bracket carries the hinge's middle knuckle from the top of the grip to the rim.
   const Shape bracket = Box({0.32f, 0.56f, 0.5f}, 0.1f).Moved({side + 0.06f, kJarTop - 0.24f, 0});
-  const Shape knuckle = Rod(0.1f, 0.26f, 0.03f, 12).Turned({90, 0, 0}).Moved(kHinge);
-  return (grip + bracket).Painted(body) + knuckle.Painted(kSteel, kSatin);
+  const Shape knuckle = Rod(0.13f, 0.24f, 0.03f, 12).Turned({90, 0, 0}).Moved(kHinge);
+  // The pin's head shows on the end that faces the camera.
+  const Shape pin = Rod(0.075f, 0.05f, 0.02f, 12).Turned({90, 0, 0}).Moved(kHinge - Vec3(0, 0, 0.32f));
+  return (grip + bracket).Painted(body) + (knuckle + pin).Painted(kSteel, kSatin);
 }
 
 /// Only the outside of the glass: a drawing pays for every see-through layer, and one reads as well as two.
@@ -96,7 +98,7 @@ Shape Lid(Color body) {
       Lathe({{0, -0.17f}, {kInnerTopRadius - 0.1f, -0.17f, 0.05f}, {kInnerTopRadius - 0.07f, -0.04f}}, 32)
           .Painted(Lerp(kPorcelain, kSteel, 0.5f), kSatin);
   const Shape strap = Box({0.42f, 0.14f, 0.58f}, 0.06f).Moved({kLidRadius - 0.12f, 0.1f, 0});
-  const Shape knuckle = Rod(0.1f, 0.15f, 0.03f, 12).Turned({90, 0, 0});
+  const Shape knuckle = Rod(0.13f, 0.17f, 0.04f, 12).Turned({90, 0, 0});
   const Shape tab = Ellipsoid({0.3f, 0.09f, 0.34f}, 12).Moved({-kLidRadius - 0.08f, 0.06f, 0});
   const Vec3 hinge = kHinge - Vec3(0, kJarTop, 0);
   return (cap + seal + (strap + tab).Painted(body) +
