@@ -17,9 +17,11 @@ constexpr float kJarBottom = 1.38f;
 constexpr float kInnerBottomRadius = 1.04f;
 constexpr float kInnerTopRadius = 1.3f;
 constexpr float kWall = 0.08f;
-/// The lid's hinge is at the back of the rim.
-constexpr Vec3 kHinge{0, kJarTop, 1.3f};
-constexpr float kLidOpen = 27;
+/// The lid flips up about a hinge on the handle's side of the rim, which the camera sees side on.
+constexpr Vec3 kHinge{kInnerTopRadius + kWall + 0.14f, kJarTop + 0.08f, 0};
+constexpr float kLidRadius = 1.46f;
+/// Degrees about +z, which lift the far side of the lid.
+constexpr float kLidOpen = -33;
 constexpr float kSpinFast = 1440;
 constexpr float kSpinIdle = 40;
 
@@ -49,7 +51,12 @@ Shape Handle(Color body) {
                            {side + 0.5f, 2.6f, 0},
                            {kInnerBottomRadius + kWall - 0.05f, 1.95f, 0}},
                           {0.17f, 0.2f, 0.2f, 0.15f}, {.sides = 12, .steps = 6});
-  return grip.Painted(body);
+  // The bracket carries the hinge's middle knuckle from the top of the grip to the rim.
+  const Shape bracket = Box({0.32f, 0.56f, 0.5f}, 0.1f).Moved({side + 0.06f, kJarTop - 0.24f, 0});
+  const Shape knuckle = Rod(0.13f, 0.24f, 0.03f, 12).Turned({90, 0, 0}).Moved(kHinge);
+  // The pin's head shows on the end that faces the camera.
+  const Shape pin = Rod(0.075f, 0.05f, 0.02f, 12).Turned({90, 0, 0}).Moved(kHinge - Vec3(0, 0, 0.32f));
+  return (grip + bracket).Painted(body) + (knuckle + pin).Painted(kSteel, kSatin);
 }
 
 /// Only the outside of the glass: a drawing pays for every see-through layer, and one reads as well as two.
@@ -76,16 +83,27 @@ Shape Blade() {
          Ball(0.12f, 10).Painted(kSteel).Moved({0, 0.06f, 0});
 }
 
+/// Built about its hinge: the strap and the outer knuckles ride the hinge, the tab on the far side is where a thumb
+/// lifts it, and the seal under it shows once it is open.
 Shape Lid(Color body) {
-  return Lathe({{0, -0.04f, 0, body},
-                {1.44f, -0.04f, 0.04f},
-                {1.46f, 0.2f, 0.08f},
-                {0.55f, 0.3f, 0.1f},
-                {0.34f, 0.32f, 0, kPorcelain},
-                {0.3f, 0.6f, 0.14f},
-                {0, 0.62f}},
-               32)
-      .Moved(-kHinge + Vec3(0, kJarTop, 0));
+  const Shape cap = Lathe({{0, -0.04f, 0, body},
+                           {kLidRadius, -0.04f, 0.04f},
+                           {kLidRadius + 0.02f, 0.2f, 0.08f},
+                           {0.55f, 0.3f, 0.1f},
+                           {0.34f, 0.32f, 0, kPorcelain},
+                           {0.3f, 0.6f, 0.14f},
+                           {0, 0.62f}},
+                          32);
+  const Shape seal =
+      Lathe({{0, -0.17f}, {kInnerTopRadius - 0.1f, -0.17f, 0.05f}, {kInnerTopRadius - 0.07f, -0.04f}}, 32)
+          .Painted(Lerp(kPorcelain, kSteel, 0.5f), kSatin);
+  const Shape strap = Box({0.42f, 0.14f, 0.58f}, 0.06f).Moved({kLidRadius - 0.12f, 0.1f, 0});
+  const Shape knuckle = Rod(0.13f, 0.17f, 0.04f, 12).Turned({90, 0, 0});
+  const Shape tab = Ellipsoid({0.3f, 0.09f, 0.34f}, 12).Moved({-kLidRadius - 0.08f, 0.06f, 0});
+  const Vec3 hinge = kHinge - Vec3(0, kJarTop, 0);
+  return (cap + seal + (strap + tab).Painted(body) +
+          (knuckle.Moved(hinge + Vec3(0, 0, 0.21f)) + knuckle.Moved(hinge - Vec3(0, 0, 0.21f))).Painted(body))
+      .Moved(-hinge);
 }
 
 Shape LiquidBand(float from, float to, float inset, Color color) {
@@ -115,10 +133,17 @@ Shape Swirl(Color color) {
 Animator& AddLidAnimator(Node& node, Node& hinge, Node& shell) {
   auto& animator = node.Add<Animator>();
   animator.AddState("Closed");
-  animator.AddState("Open", Clip(0.4f).Euler(hinge, {{0, Vec3(kLidOpen, 0, 0)},
-                                                     {0.08f, Vec3(kLidOpen * 1.3f, 0, 0), Ease::OutQuad},
-                                                     {0.3f, Vec3(kLidOpen, 0, 0), Ease::OutBack}}));
-  animator.AddState("Closing", Clip(0.3f).Euler(hinge, {{0, kZero}, {0.12f, Vec3(4, 0, 0)}, {0.3f, kZero}}))
+  const auto open = [](float share) { return Vec3(0, 0, kLidOpen * share); };
+  // Each cut sets it off again: it flies past open, drops back and settles, as if on a spring.
+  animator.AddState("Open", Clip(0.45f).Euler(hinge, {{0, open(1)},
+                                                      {0.08f, open(1.2f), Ease::OutQuad},
+                                                      {0.2f, open(0.88f), Ease::InOutQuad},
+                                                      {0.32f, open(1.05f), Ease::InOutQuad},
+                                                      {0.45f, open(1), Ease::OutQuad}}));
+  animator
+      .AddState("Closing",
+                Clip(0.35f).Euler(
+                    hinge, {{0, kZero}, {0.12f, open(0.12f)}, {0.22f, kZero}, {0.3f, open(0.03f)}, {0.35f, kZero}}))
       .Then("Closed");
   animator.AddState("Finished", Clip(0.9f)
                                     .Euler(hinge, {{0, kZero}})

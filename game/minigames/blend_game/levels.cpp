@@ -17,7 +17,12 @@ std::span<const Layout> Layouts() {
                  .counter = kPorcelain,
                  .counterDot = Color::Hex(0xFFB3A0),
                  .blender = kOrange,
-                 .accent = kPink}},
+                 .accent = kPink},
+       .customer = {.hair = Hair::Pigtails,
+                    .hairColor = Color::Hex(0xC8552A),
+                    .hat = Hat::Cap,
+                    .hatColor = kPink,
+                    .shirt = kMint}},
       // Four foods, the long ones in more pieces, for a purple one.
       {.foods = {{Chili, kPurple, 1.1f, 50, {80, 60, 40, 20, 0}, 0.22f},
                  {Bell, kYellow, 1.45f, -25, {60, 0}, 0.45f},
@@ -30,7 +35,15 @@ std::span<const Layout> Layouts() {
                  .counterDot = Color::Hex(0x9BD9C8),
                  .blender = kSkyBlue,
                  .accent = kYellow,
-                 .mirrored = true}},
+                 .mirrored = true},
+       .customer = {.skin = kSkinDark,
+                    .iris = Color::Hex(0x3A2414),
+                    .hair = Hair::Curly,
+                    .hairColor = Color::Hex(0x2A1A14),
+                    .hat = Hat::Straw,
+                    .hatColor = kPink,
+                    .glasses = true,
+                    .shirt = kOrange}},
   };
   return layouts;
 }

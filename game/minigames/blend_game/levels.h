@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "game/art/characters/eater_look.h"
 #include "game/art/food/peppers.h"
 
 namespace zestivo::blend_game {
@@ -33,6 +34,7 @@ struct Decor {
 struct Layout {
   std::vector<Food> foods;  ///< In the order in which they are blended; each is its own liquid and effects.
   Decor decor;
+  art::EaterLook customer;  ///< Waits at the bar for the smoothie.
 };
 
 std::span<const Layout> Layouts();

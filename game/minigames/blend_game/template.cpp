@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/touch_surface.h"
+#include "game/art/characters/eater.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/effects/motions.h"
@@ -11,17 +12,23 @@
 #include "game/minigames/blend_game/blend_game_mini_game_manager.h"
 #include "game/minigames/blend_game/blender.h"
 #include "game/minigames/blend_game/collider_part.h"
+#include "game/minigames/blend_game/customer.h"
 #include "game/minigames/blend_game/foods.h"
 #include "game/minigames/blend_game/smoothie_bar.h"
 
 namespace zestivo::blend_game {
 namespace {
 
-constexpr art::Shot kShot{.from = {0, 6.6f, -12.6f}, .at = {0, 2.3f, 0}, .fieldOfView = 40};
+constexpr art::Shot kShot{.from = {-0.5f, 7.2f, -14.5f}, .at = {-0.3f, 2.8f, 0}, .fieldOfView = 40};
 constexpr float kMoveDownSpeed = 1;
 /// A piece's share of the height between two cuts; the rest is a gap, so that pieces never touch each other.
 constexpr float kPieceShare = 0.6f;
 constexpr float kPieceWidth = 0.7f;
+/// Where the customer leans on the bar, beside the jar and clear of the lid.
+constexpr Vec3 kCustomerSeat{-2.05f, 2.35f, 2.4f};
+/// Where the juice of a cut shows: on the side of the food that faces the camera.
+constexpr Vec3 kSplashOffset{0, 0.05f, -0.55f};
+constexpr float kBladeTop = kBladeCenter.y + kBladeSize.y / 2;
 
 Color MixedColor(std::span<const Food> foods, size_t upTo) {
   const Color before = upTo == 0 ? foods[0].color : foods[upTo - 1].color;
@@ -48,6 +55,8 @@ std::vector<Layer> LayersOf(const Layout& layout) {
 BlendObject& AddFood(Node& level, const Food& food, int id, float liquidTarget) {
   Node& node = level.AddChild("Food", {.position = {0, kFoodStart, 0}, .active = false});
   Node& model = art::AddModel(node, "Model", FoodMesh(food));
+  // What the customer's eyes follow: the top of a food stays whole the longest.
+  node.AddChild("Sight", {.position = {0, 0.7f * FoodHeight(food), 0}});
   MeshRenderer& renderer = model.Get<MeshRenderer>();
   renderer.SetBlendWeight(0, 1);
   auto& blendObject =
@@ -83,18 +92,31 @@ void AddQueue(Node& level, BlendGameController& controller, const Layout& layout
 }
 
 /// The juice and the drop into the jar, which the rules know nothing of.
-void AddShow(Node& level, BlendGameController& controller, const BlendGameLevel& rules, const Layout& layout) {
+void AddShow(Node& level, BlendGameController& controller, const BlendGameLevel& rules, const Layout& layout,
+             Customer& customer) {
   std::vector<Ref<Node>> models;
   for (size_t i = 0; i < rules.BlendObjects.size(); ++i) {
     Node& model = *rules.BlendObjects[i]->GetNode().FindDescendant("Model");
     models.emplace_back(model);
     const Color color = layout.foods[i].color;
-    rules.BlendObjects[i]->Blended.Connect(model, [&level, &model, color](float) {
-      art::SplashJuice(level, model.Position() + Vec3(0, 0.1f, 0), color, {.scale = 0.7f});
+    // The food's cut end sinks into the smoothie, so the juice comes from the smoothie's top, or the blade's.
+    Node& surface = *rules.LiquidParticles.at(i);
+    rules.BlendObjects[i]->Blended.Connect(model, [&level, &model, &surface, &customer, color](float percent) {
+      const Vec3 at = model.Position() + kSplashOffset;
+      const float height = std::max(surface.Position().y, kBladeTop);
+      art::SplashJuice(level, {at.x, height, at.z}, color, {.scale = 0.7f, .direction = Normalized(Vec3(0, 1, -0.4f))});
       art::Squash(model, 0.12f, 0.25f);
+      customer.OnCut(percent);
     });
   }
   controller.BlendObjectShown.Connect(level, [models](int index) { art::PopIn(*models.at(index)); });
+  controller.Won.Connect(customer, &Customer::Cheer);
+}
+
+Customer& AddCustomer(Node& level, const BlendGameController& controller, const art::EaterLook& look) {
+  art::Eater& eater =
+      art::AddEater(level, {.look = look, .chinUp = 10}, {.position = kCustomerSeat, .euler = {0, -18, 0}});
+  return level.Add<Customer>({.eater = eater, .controller = controller});
 }
 
 BlendGameLevel& BuildLevel(Node& level, const Layout& layout) {
@@ -117,10 +139,12 @@ BlendGameLevel& BuildLevel(Node& level, const Layout& layout) {
     settings.blendObjects.emplace_back(food);
   }
   auto& rules = level.Add<BlendGameLevel>(settings);
-  // A rehearsal has no rules to follow.
+  // A rehearsal has no rules to follow, but its customer still makes the meshes.
   if (BlendGameController* controller = level.FindInParents<BlendGameController>()) {
     AddQueue(level, *controller, layout);
-    AddShow(level, *controller, rules, layout);
+    AddShow(level, *controller, rules, layout, AddCustomer(level, *controller, layout.customer));
+  } else {
+    art::AddEater(level, {.look = layout.customer});
   }
   return rules;
 }
