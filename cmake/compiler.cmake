@@ -29,8 +29,3 @@ if(ZESTIVO_SANITIZE MATCHES address)
   add_library(leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_check.cpp)
   link_libraries(leak_check)
 endif()
-
-find_program(MOLD_LINKER mold)
-if(MOLD_LINKER)
-  add_link_options(-fuse-ld=mold)
-endif()

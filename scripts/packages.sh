@@ -2,7 +2,7 @@
 # The Debian 12 packages that the project needs.
 
 GAME_PACKAGES=(
-  g++ cmake ninja-build mold pkgconf
+  g++ cmake ninja-build pkgconf
   libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev fonts-quicksand fonts-wqy-microhei
   libbullet-dev libglm-dev libmeshoptimizer-dev
