@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/platform/build_info.h"
+#include "engine/platform/memory_policy.h"
 
 namespace zestivo {
 namespace {
@@ -95,6 +96,7 @@ int Fail(const Program& program, std::string message, int exitCode) {
 }  // namespace
 
 int RunProgram(const Program& program, int argc, const char* const* argv) {
+  ReturnLargeBlocksToSystem();
   Options options;
   CLI::App parser(program.description, program.name);
   parser.set_version_flag("--version", VersionLine(program), "Print the version and exit");

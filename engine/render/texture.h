@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -28,6 +29,12 @@ struct Sampling {
   bool mipmaps = true;
 };
 
+/// Pixels to be copied into a texture, with their bottom left corner there.
+struct TexturePatch {
+  glm::ivec2 corner;
+  Bitmap pixels;
+};
+
 /// A picture that materials and widgets show. Drawing uploads it on first use and forgets it when it dies.
 class Texture final : public Object {
  public:
@@ -35,11 +42,24 @@ class Texture final : public Object {
       : _bitmap(std::move(bitmap)), _size(_bitmap.width, _bitmap.height), _sampling(sampling) {}
   /// A render texture: a camera draws into it, and its pixels exist only on the graphics device.
   Texture(int width, int height) : _size(width, height), _sampling{.repeat = false, .mipmaps = false} {}
+  /// A texture that starts clear and is filled by `Paste`. Its pixels, too, exist only on the device: each patch is
+  /// kept only until it has been uploaded, so the picture is not held twice.
+  Texture(int width, int height, Sampling sampling) : _size(width, height), _sampling(sampling), _pasted(true) {}
 
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
+  /// True when the pixels exist only on the graphics device, and `Pixels` is empty.
   bool IsRenderTexture() const { return _bitmap.pixels.empty(); }
+  bool IsPasted() const { return _pasted; }
   const Sampling& GetSampling() const { return _sampling; }
+
+  /// For a pasted texture. The picture must lie within it.
+  void Paste(Bitmap picture, glm::ivec2 corner) {
+    _patches.push_back({corner, std::move(picture)});
+    ++_version;
+  }
+  /// What has been pasted since the last call, for uploading.
+  std::vector<TexturePatch> TakePatches() const { return std::exchange(_patches, {}); }
 
   const Bitmap& Pixels() const { return _bitmap; }
   /// For painting, without changing the size. The next frame shows the result.
@@ -59,6 +79,9 @@ class Texture final : public Object {
   Sampling _sampling;
   uint32_t _version = 0;
   std::vector<uint32_t> _rowVersions;
+  bool _pasted = false;
+  /// Not a part of what the texture shows: it only waits for the device.
+  mutable std::vector<TexturePatch> _patches;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

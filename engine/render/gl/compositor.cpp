@@ -78,16 +78,20 @@ void Compositor::DrawCamera(const Camera& camera) {
   if (!_resolved || size != glm::ivec2(_resolved->Width(), _resolved->Height())) {
     _resolved = std::make_shared<Texture>(size.x, size.y);
   }
-  const std::optional<PixelRect> area = _cameraPass.Draw(camera, _target.GetFramebuffer(), size);
+  // A multisampled pixel costs several times a plain one in software, and the sky needs no smoothing: it is painted in
+  // the window, and the picture, clear where it shows, laid over it.
+  const bool skyBeneath = camera.Lens.backdrop == Backdrop::Sky;
+  const std::optional<PixelRect> area = _cameraPass.Draw(camera, _target.GetFramebuffer(), size, !skyBeneath);
   if (!area) return;
   _target.Resolve(*area, _device.textures.Bind(*_resolved));
   SetSampling({.repeat = false, .smooth = size != _screen.size, .mipmaps = false});
 
   const Rect part{Vec2(area->origin) / Vec2(size), Vec2(area->origin + area->size) / Vec2(size)};
   DrawTo(0, _screen);
-  _flat.Draw(
-      TrianglesOf(MakeQuad(part, part, {})), _resolved,
-      {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f), .blend = HidesAllBelow(camera) ? Blend::Opaque : Blend::Alpha});
+  if (skyBeneath) _cameraPass.DrawSky(Environment::Active().sky, false);
+  const bool opaque = HidesAllBelow(camera) && !skyBeneath;
+  _flat.Draw(TrianglesOf(MakeQuad(part, part, {})), _resolved,
+             {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f), .blend = opaque ? Blend::Opaque : Blend::Alpha});
 }
 
 void Compositor::DrawLayer(const DrawList& list) {

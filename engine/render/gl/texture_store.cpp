@@ -16,8 +16,23 @@ std::vector<Rgba8> Premultiplied(std::vector<Rgba8> pixels) {
   return pixels;
 }
 
+/// Uploads what has been pasted since, and clears the whole texture first when nothing is known.
+void FillPasted(const Texture& texture, std::optional<uint32_t> known) {
+  if (!known) {
+    const std::vector<Rgba8> clear(size_t(texture.Width()) * texture.Height(), kBlack.WithAlpha(0));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+  }
+  for (const TexturePatch& patch : texture.TakePatches()) {
+    const std::vector<Rgba8> pixels = Premultiplied(patch.pixels.pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.pixels.width, patch.pixels.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+  }
+  if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 /// Uploads the rows that are newer than `known`; all of them when nothing is.
 void Fill(const Texture& texture, std::optional<uint32_t> known) {
+  if (texture.IsPasted()) return FillPasted(texture, known);
   int first = 0;
   int end = texture.Height();
   while (known && first < end && !texture.RowChangedSince(first, *known)) ++first;

@@ -212,5 +212,21 @@ TEST_F(RendererTest, DeviceCopiesFollowChangesAndEndWithTheirOwners) {
   EXPECT_EQ(renderer.Stats().texturesOnDevice, empty.texturesOnDevice);
 }
 
+TEST_F(RendererTest, APastedTextureShowsEachPatchWhereItWasPutAndForgetsItOnceUploaded) {
+  auto texture = std::make_shared<Texture>(2, 2, Sampling{.repeat = false, .smooth = false, .mipmaps = false});
+  texture->Paste(Bitmap(1, 2, kRed), {0, 0});
+  const Panel panel(1, {{0, 0}, Screen::Size()}, kWhite, texture);
+  Draw();
+  EXPECT_THAT(At(-2, 0), Shows(kRed));
+  EXPECT_THAT(At(2, 0), Shows(kBlack)) << "the rest starts clear";
+  EXPECT_TRUE(texture->TakePatches().empty());
+
+  texture->Paste(Bitmap(1, 1, kBlue), {1, 1});
+  Draw();
+  EXPECT_THAT(At(-2, -2), Shows(kRed)) << "what was uploaded before stays";
+  EXPECT_THAT(At(2, 2), Shows(kBlue));
+  EXPECT_TRUE(texture->Pixels().pixels.empty());
+}
+
 }  // namespace
 }  // namespace zestivo
