@@ -1,7 +1,6 @@
 #include "game/minigames/blend_game/template.h"
 
 #include "engine/physics/colliders.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/characters/eater.h"
 #include "game/art/effects/bursts.h"
@@ -15,6 +14,7 @@
 #include "game/minigames/blend_game/customer.h"
 #include "game/minigames/blend_game/foods.h"
 #include "game/minigames/blend_game/smoothie_bar.h"
+#include "game/minigames/shared/rehearsal.h"
 
 namespace zestivo::blend_game {
 namespace {
@@ -182,10 +182,9 @@ MiniGameManager& Build(Node& root) {
 }
 
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
-  Build(rehearsal);
-  for (const Layout& layout : Layouts()) BuildLevel(rehearsal.AddChild("Level"), layout);
-  rehearsal.Destroy();
+  Rehearse(Build, [](Node& stage) {
+    for (const Layout& layout : Layouts()) BuildLevel(stage.AddChild("Level"), layout);
+  });
 }
 
 }  // namespace

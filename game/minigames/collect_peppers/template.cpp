@@ -1,7 +1,6 @@
 #include "game/minigames/collect_peppers/template.h"
 
 #include "engine/physics/colliders.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/model.h"
@@ -13,6 +12,7 @@
 #include "game/minigames/collect_peppers/levels.h"
 #include "game/minigames/collect_peppers/pepper_border_behaviour.h"
 #include "game/minigames/collect_peppers/tool_looks.h"
+#include "game/minigames/shared/rehearsal.h"
 
 namespace zestivo::collect_peppers {
 namespace {
@@ -128,12 +128,11 @@ MiniGameManager& Build(Node& root) {
 }
 
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
-  Build(rehearsal);
-  for (const auto& level : Levels(*rehearsal.FindInTree<CollectLeavesBaseMagnet>(), rehearsal.Get<Diner>())) {
-    level.Instantiate(rehearsal);
-  }
-  rehearsal.Destroy();
+  Rehearse(Build, [](Node& stage) {
+    for (const auto& level : Levels(*stage.FindInTree<CollectLeavesBaseMagnet>(), stage.Get<Diner>())) {
+      level.Instantiate(stage);
+    }
+  });
 }
 
 std::vector<RewardedItem> RewardedItems() {

@@ -16,6 +16,7 @@
 #include "game/minigames/hot_paint/spray_can.h"
 #include "game/minigames/hot_paint/street.h"
 #include "game/minigames/shared/drag_tool/staging.h"
+#include "game/minigames/shared/rehearsal.h"
 
 namespace zestivo::hot_paint {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/minigames/hot_wings/heat_chart.h"
 #include "game/minigames/hot_wings/hot_wings_minigame_manager.h"
 #include "game/minigames/shared/drag_tool/staging.h"
+#include "game/minigames/shared/rehearsal.h"
 
 namespace zestivo::hot_wings {
 namespace {

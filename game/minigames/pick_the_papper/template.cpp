@@ -1,7 +1,6 @@
 #include "game/minigames/pick_the_papper/template.h"
 
 #include "engine/physics/colliders.h"
-#include "engine/scene/scene.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/scenery/stage.h"
@@ -12,6 +11,7 @@
 #include "game/minigames/pick_the_papper/ornaments.h"
 #include "game/minigames/pick_the_papper/pick_the_odd_mini_game_manager.h"
 #include "game/minigames/pick_the_papper/tap_hint.h"
+#include "game/minigames/shared/rehearsal.h"
 
 namespace zestivo::pick_the_papper {
 namespace {
@@ -83,10 +83,9 @@ MiniGameManager& Build(Node& root) {
 }
 
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
-  Build(rehearsal);
-  for (const Layout& layout : Layouts()) BuildLevel(rehearsal.AddChild("Level"), layout);
-  rehearsal.Destroy();
+  Rehearse(Build, [](Node& stage) {
+    for (const Layout& layout : Layouts()) BuildLevel(stage.AddChild("Level"), layout);
+  });
 }
 
 std::vector<RewardedItem> RewardedHeads() {

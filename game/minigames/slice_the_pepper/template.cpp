@@ -1,12 +1,12 @@
 #include "game/minigames/slice_the_pepper/template.h"
 
 #include "engine/physics/colliders.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/props/kitchenware.h"
 #include "game/art/scenery/stage.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/minigames/shared/rehearsal.h"
 #include "game/minigames/slice_the_pepper/cleaver.h"
 #include "game/minigames/slice_the_pepper/conveyor.h"
 #include "game/minigames/slice_the_pepper/diner.h"
@@ -134,10 +134,9 @@ MiniGameManager& Build(Node& root) {
 }
 
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
-  Build(rehearsal);
-  for (const Layout& layout : Layouts()) BuildLevel(rehearsal.AddChild("Level"), layout);
-  rehearsal.Destroy();
+  Rehearse(Build, [](Node& stage) {
+    for (const Layout& layout : Layouts()) BuildLevel(stage.AddChild("Level"), layout);
+  });
 }
 
 }  // namespace

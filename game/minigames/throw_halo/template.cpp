@@ -2,7 +2,6 @@
 
 #include "engine/animation/trail.h"
 #include "engine/physics/colliders.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
@@ -12,6 +11,7 @@
 #include "game/art/scenery/stage.h"
 #include "game/art/shapes/solids.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/minigames/shared/rehearsal.h"
 #include "game/minigames/throw_halo/fiesta.h"
 #include "game/minigames/throw_halo/guest.h"
 #include "game/minigames/throw_halo/pinata.h"
@@ -182,10 +182,9 @@ MiniGameManager& Build(Node& root) {
 }
 
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
-  Build(rehearsal);
-  for (const Layout& layout : Layouts()) LevelOf(layout).Instantiate(rehearsal);
-  rehearsal.Destroy();
+  Rehearse(Build, [](Node& stage) {
+    for (const Layout& layout : Layouts()) LevelOf(layout).Instantiate(stage);
+  });
 }
 
 }  // namespace

@@ -1,16 +1,9 @@
 #include "game/minigames/shared/drag_tool/staging.h"
 
-#include "engine/scene/scene.h"
 #include "engine/ui/touch_surface.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
 
 namespace zestivo {
-
-void Rehearse(MiniGameManager& (*build)(Node& root)) {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
-  build(rehearsal);
-  rehearsal.Destroy();
-}
 
 DragToolInput& AddDragToolInput(Node& root) { return AddTouchSurface(root).GetNode().Add<DragToolInput>(); }
 

@@ -7,9 +7,6 @@ namespace zestivo {
 
 // What the template of every drag-tool game sets up.
 
-/// A warm-up: builds the game once and throws it away, which leaves its meshes and textures in the caches.
-void Rehearse(MiniGameManager& (*build)(Node& root));
-
 /// An adapter that takes touches anywhere on the screen.
 DragToolInput& AddDragToolInput(Node& root);
 
