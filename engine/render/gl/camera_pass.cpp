@@ -2,7 +2,7 @@
 
 namespace zestivo::gl {
 
-std::optional<PixelRect> CameraPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, bool sky) {
+std::optional<PixelRect> CameraPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size) {
   const Camera::Settings& lens = camera.Lens;
   _sight.Gather(camera);
   const PixelRect whole{{0, 0}, size};
@@ -19,7 +19,7 @@ std::optional<PixelRect> CameraPass::Draw(const Camera& camera, GLuint framebuff
   if (area.size != size) SetScissor(area);
   Clear(lens.backdrop == Backdrop::Color ? lens.backgroundColor : kClear);
   for (const PieceBatch batch : _sight.Opaque()) _meshes.Draw(batch);
-  if (sky && lens.backdrop == Backdrop::Sky) DrawSky(Environment::Active().sky, true);
+  if (lens.backdrop == Backdrop::Sky) DrawSky(Environment::Active().sky);
   for (const Sight::Overlay& overlay : _sight.Overlays()) {
     overlay.run ? DrawRun(*overlay.run) : _meshes.Draw(overlay.pieces);
   }
@@ -37,7 +37,7 @@ void CameraPass::PrepareLight(const Camera& camera) {
                       environment.fog.enabled);
 }
 
-void CameraPass::DrawSky(const Sky& sky, bool depthTest) {
+void CameraPass::DrawSky(const Sky& sky) {
   constexpr float kJustBeforeFarPlane = 0.999999f;
   std::vector<DrawVertex> vertices;
   for (const auto& [y, color] : {std::pair(1.0f, sky.top), std::pair(-1.0f, sky.bottom)}) {
@@ -48,7 +48,7 @@ void CameraPass::DrawSky(const Sky& sky, bool depthTest) {
   _flat.Draw(vertices, nullptr,
              {.matrix = ComposeMatrix({0, 0, kJustBeforeFarPlane}, kNoRotation, kOne),
               .blend = Blend::Opaque,
-              .depthTest = depthTest});
+              .depthTest = true});
 }
 
 void CameraPass::DrawRun(const FrameGeometry::Run& run) {

@@ -12,14 +12,13 @@ class CameraPass {
   CameraPass(Device& device, FlatPainter& flat) : _flat(flat), _meshes(device) {}
 
   /// Fills the bottom left `size` pixels of a framebuffer, and returns the part that holds the picture. Only a camera
-  /// that lies over others on the screen leaves some out, or all. Without `sky`, a camera whose backdrop is the sky
-  /// leaves it clear, for `DrawSky` to paint beneath the picture.
-  std::optional<PixelRect> Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, bool sky = true);
-  /// Fills the viewport with the sky, behind whatever depth it holds or under everything.
-  void DrawSky(const Sky& sky, bool depthTest);
+  /// that lies over others on the screen leaves some out, or all.
+  std::optional<PixelRect> Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size);
   void DropDead() { _shadowFits.DropDead(); }
 
  private:
+  /// Fills the viewport behind whatever depth it holds.
+  void DrawSky(const Sky& sky);
   void PrepareLight(const Camera& camera);
   void DrawRun(const FrameGeometry::Run& run);
 

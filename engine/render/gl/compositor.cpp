@@ -39,10 +39,14 @@ void Compositor::DrawFrame(glm::ivec2 windowPixels) {
 
 void Compositor::DrawToTexture(const Camera& camera) {
   const Texture& texture = *camera.Lens.target;
-  const glm::ivec2 size(texture.Width(), texture.Height());
-  _target.GrowTo(size);
-  _cameraPass.Draw(camera, _target.GetFramebuffer(), size);
-  _target.Resolve({{0, 0}, size}, _device.textures.Bind(texture));
+  const PixelRect whole{{0, 0}, {texture.Width(), texture.Height()}};
+  _target.GrowTo(whole.size);
+  _cameraPass.Draw(camera, _target.GetFramebuffer(), whole.size);
+  DrawTo(_pictureFramebuffer, whole);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _device.textures.Bind(texture), 0);
+  _smoother.Draw(_target, whole, whole.size, Blend::Opaque);
+  // An attached texture would outlive its deletion.
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
 
 void Compositor::DropDead() {
@@ -75,23 +79,10 @@ std::vector<Compositor::Level> Compositor::VisibleStack() {
 void Compositor::DrawCamera(const Camera& camera) {
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(_screen.size) * Screen::RenderScale())), 1);
   _target.GrowTo(size);
-  if (!_resolved || size != glm::ivec2(_resolved->Width(), _resolved->Height())) {
-    _resolved = std::make_shared<Texture>(size.x, size.y);
-  }
-  // A multisampled pixel costs several times a plain one in software, and the sky needs no smoothing: it is painted in
-  // the window, and the picture, clear where it shows, laid over it.
-  const bool skyBeneath = camera.Lens.backdrop == Backdrop::Sky;
-  const std::optional<PixelRect> area = _cameraPass.Draw(camera, _target.GetFramebuffer(), size, !skyBeneath);
+  const std::optional<PixelRect> area = _cameraPass.Draw(camera, _target.GetFramebuffer(), size);
   if (!area) return;
-  _target.Resolve(*area, _device.textures.Bind(*_resolved));
-  SetSampling({.repeat = false, .smooth = size != _screen.size, .mipmaps = false});
-
-  const Rect part{Vec2(area->origin) / Vec2(size), Vec2(area->origin + area->size) / Vec2(size)};
   DrawTo(0, _screen);
-  if (skyBeneath) _cameraPass.DrawSky(Environment::Active().sky, false);
-  const bool opaque = HidesAllBelow(camera) && !skyBeneath;
-  _flat.Draw(TrianglesOf(MakeQuad(part, part, {})), _resolved,
-             {.matrix = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f), .blend = opaque ? Blend::Opaque : Blend::Alpha});
+  _smoother.Draw(_target, *area, size, HidesAllBelow(camera) ? Blend::Opaque : Blend::Alpha);
 }
 
 void Compositor::DrawLayer(const DrawList& list) {

@@ -4,7 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/camera_pass.h"
-#include "engine/render/gl/scene_target.h"
+#include "engine/render/gl/edge_smoother.h"
 
 namespace zestivo::gl {
 
@@ -33,8 +33,9 @@ class Compositor {
   Device _device;
   FlatPainter _flat{_device};
   CameraPass _cameraPass{_device, _flat};
-  SceneTarget _target;  ///< Every camera draws into its corner and is resolved at once, so one serves all.
-  std::shared_ptr<Texture> _resolved;
+  EdgeSmoother _smoother{_device};
+  SceneTarget _target;              ///< Every camera draws into its corner and is laid down at once, so one serves all.
+  Framebuffer _pictureFramebuffer;  ///< For a camera that draws into a texture.
   std::vector<DrawList> _lists;
   PixelRect _screen;
 };

@@ -1,35 +1,23 @@
 #include "engine/render/gl/scene_target.h"
 
 namespace zestivo::gl {
-namespace {
 
-constexpr int kSamples = 4;
-
-void Attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, glm::ivec2 size) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+SceneTarget::SceneTarget() {
+  glBindTexture(GL_TEXTURE_2D, _color);
+  SetSampling({.repeat = false, .smooth = true, .mipmaps = false});
 }
-
-}  // namespace
 
 void SceneTarget::GrowTo(glm::ivec2 size) {
   size = glm::max(size, _size);
   if (std::exchange(_size, size) == size) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  Attach(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8, size);
-  Attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size);
-}
+  glBindTexture(GL_TEXTURE_2D, _color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
 
-void SceneTarget::Resolve(const PixelRect& area, GLuint image) {
-  const glm::ivec2 from = area.origin, to = area.origin + area.size;
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
-  glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  // An attached texture would outlive its deletion.
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
 }
 
 }  // namespace zestivo::gl

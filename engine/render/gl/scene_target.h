@@ -4,23 +4,24 @@
 
 namespace zestivo::gl {
 
-/// Multisampled colour and depth for a camera to draw into.
-/// In software a multisampled pixel is shaded even where it is hidden, so large hidden surfaces are not free.
+/// Colour and depth for a camera to draw into, the colour kept as a texture for the picture's edges to be smoothed
+/// as it is laid down.
 class SceneTarget {
  public:
+  SceneTarget();
+
   /// It never shrinks.
   void GrowTo(glm::ivec2 size);
 
+  glm::ivec2 Size() const { return _size; }
   GLuint GetFramebuffer() const { return _framebuffer; }
-  /// Averages the samples of `area` into the same pixels of a texture.
-  void Resolve(const PixelRect& area, GLuint image);
+  GLuint GetPicture() const { return _color; }
 
  private:
-  glm::ivec2 _size;
-  Renderbuffer _color;
+  glm::ivec2 _size{0};
+  Image _color;
   Renderbuffer _depth;
   Framebuffer _framebuffer;
-  Framebuffer _resolved;
 };
 
 }  // namespace zestivo::gl

@@ -1,0 +1,83 @@
+#include "engine/render/gl/edge_smoother.h"
+
+namespace zestivo::gl {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec4 uPlace;   // in clip space: left, bottom, right, top
+uniform vec4 uSource;  // in texture space, likewise
+out vec2 vUv;
+
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(mix(uPlace.xy, uPlace.zw, corner), 0.0, 1.0);
+  vUv = mix(uSource.xy, uSource.zw, corner);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D uPicture;
+uniform vec4 uBounds;  // the centres of the outermost pixels to read
+uniform vec4 uTexel;   // one pixel, in texture space
+in vec2 vUv;
+out vec4 result;
+
+// How far along an edge the blur reaches, in pixels.
+const float kReach = 6.0;
+// Keeps a faint or short edge from reaching far: a fraction of the corners' brightness, and a least amount.
+const float kReachDamping = 1.0 / 8.0;
+const float kLeastDamping = 1.0 / 128.0;
+
+vec4 At(vec2 uv) { return texture(uPicture, clamp(uv, uBounds.xy, uBounds.zw)); }
+
+// Premultiplied colour; a clear pixel counts as mid grey, so that any colour stands out against it.
+float Luma(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)) + 0.5 * (1.0 - colour.a); }
+
+void main() {
+  vec4 centre = At(vUv);
+  // Each corner's sample lies between four pixels, and so averages them.
+  vec2 corner = 0.5 * uTexel.xy;
+  float nw = Luma(At(vUv + vec2(-corner.x, corner.y))), ne = Luma(At(vUv + corner));
+  float sw = Luma(At(vUv - corner)), se = Luma(At(vUv + vec2(corner.x, -corner.y)));
+  float m = Luma(centre);
+  float lowest = min(m, min(min(nw, ne), min(sw, se)));
+  float highest = max(m, max(max(nw, ne), max(sw, se)));
+
+  // The edge runs across the way that brightness changes most.
+  vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+  float damping = max((nw + ne + sw + se) * 0.25 * kReachDamping, kLeastDamping);
+  along *= 1.0 / (min(abs(along.x), abs(along.y)) + damping);
+  along = clamp(along, -kReach, kReach) * uTexel.xy;
+
+  vec4 near = 0.5 * (At(vUv - along / 6.0) + At(vUv + along / 6.0));
+  vec4 far = 0.5 * near + 0.25 * (At(vUv - 0.5 * along) + At(vUv + 0.5 * along));
+  // Reaching far may cross another edge, which shows as a brightness that none of the neighbours has.
+  float farLuma = Luma(far);
+  result = farLuma < lowest || farLuma > highest ? near : far;
+}
+)";
+Vec4 Corners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x, max.y}; }
+
+}  // namespace
+
+EdgeSmoother::EdgeSmoother(Device& device) : _device(device), _program("", kVertexShader, kFragmentShader) {}
+
+void EdgeSmoother::Draw(const SceneTarget& target, const PixelRect& area, glm::ivec2 size, Blend blend) {
+  const Vec2 texel = 1.0f / Vec2(target.Size());
+  const Vec2 from(area.origin), to(area.origin + area.size);
+  _program.Use();
+  _program.Set("uPlace", Corners(from / Vec2(size) * 2.0f - 1.0f, to / Vec2(size) * 2.0f - 1.0f));
+  _program.Set("uSource", Corners(from * texel, to * texel));
+  _program.Set("uBounds", Corners((from + 0.5f) * texel, (to - 0.5f) * texel));
+  _program.Set("uTexel", Vec4(texel, 0, 0));
+
+  glBindTexture(GL_TEXTURE_2D, target.GetPicture());
+  SetBlend(blend);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(_layout);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  _device.CountDraw(6);
+}
+
+}  // namespace zestivo::gl
