@@ -37,9 +37,13 @@ std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute)
   return numbers;
 }
 
+std::string_view RootTag(std::string_view svg) {
+  const std::string_view tag = svg.substr(std::min(svg.find("<svg"), svg.size()));
+  return tag.substr(0, tag.find('>'));
+}
+
 Vec2 SizeOf(std::string_view svg) {
-  std::string_view tag = svg.substr(std::min(svg.find("<svg"), svg.size()));
-  tag = tag.substr(0, tag.find('>'));
+  const std::string_view tag = RootTag(svg);
   const std::vector<float> width = NumbersOf(tag, "width");
   const std::vector<float> height = NumbersOf(tag, "height");
   const std::vector<float> box = NumbersOf(tag, "viewBox");
@@ -50,6 +54,12 @@ Vec2 SizeOf(std::string_view svg) {
   return size;
 }
 
+/// Art that is all soft gradients may say how large a raster it needs: enlarging that raster does not show.
+float LargestRasterOf(std::string_view svg) {
+  const std::vector<float> largest = NumbersOf(RootTag(svg), "data-largest-raster");
+  return largest.empty() ? kLargestRaster : std::clamp(largest[0], kSmallestRaster, kLargestRaster);
+}
+
 }  // namespace
 
 VectorArt& VectorArt::Shared(std::string_view svg) {
@@ -58,11 +68,11 @@ VectorArt& VectorArt::Shared(std::string_view svg) {
   return (found != all.end() ? found : all.emplace(svg, VectorArt(svg)).first)->second;
 }
 
-VectorArt::VectorArt(std::string_view svg) : _svg(svg), _size(SizeOf(svg)) {}
+VectorArt::VectorArt(std::string_view svg) : _svg(svg), _size(SizeOf(svg)), _largestRaster(LargestRasterOf(svg)) {}
 
 TextureRegion VectorArt::RasterFor(float pixelsPerUnit) {
   const float longestSide = std::max(_size.x, _size.y);
-  const float finest = kLargestRaster / longestSide;
+  const float finest = _largestRaster / longestSide;
   const float needed = std::max(kSmallestRaster / longestSide, std::min(pixelsPerUnit / kUnnoticedEnlargement, finest));
   const int level = static_cast<int>(std::ceil(std::log2(needed)));
   if (!_rasters.contains(level)) {

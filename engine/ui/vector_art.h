@@ -9,7 +9,8 @@
 namespace zestivo {
 
 /// An SVG picture and its rasters, one for each power of two at which it has been shown. Those too large for the
-/// atlas are forgotten once they have left the screen and another is needed.
+/// atlas are forgotten once they have left the screen and another is needed. The root tag may limit the rasters'
+/// size with `data-largest-raster`, in pixels on the longest side, for a picture that is only soft gradients.
 class VectorArt {
  public:
   /// The one object for that text, which lives as long as the process. Throws `FormatError`.
@@ -34,6 +35,7 @@ class VectorArt {
 
   std::string _svg;
   Vec2 _size;
+  float _largestRaster;  ///< Pixels on the longest side.
   std::map<int, Raster> _rasters;
 };
 

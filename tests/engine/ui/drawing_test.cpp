@@ -1,5 +1,6 @@
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/vector_art.h"
 #include "tests/engine/ui/ui_test.h"
 
 namespace zestivo {
@@ -84,6 +85,19 @@ TEST_F(UiDrawingTest, SpritesKnowTheirSizeAndNameWhatIsMissing) {
   EXPECT_THROW(Sprite::FromSvg("<html/>"), FormatError);
   EXPECT_THAT([] { Sprite::Load("icons/absent.svg"); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("icons/absent.svg")));
+}
+
+TEST_F(UiDrawingTest, VectorArtIsRasterisedAsFineAsItIsShownUnlessItAsksForLess) {
+  const auto widthOf = [](const TextureRegion& raster) { return raster.uv.Size().x * raster.texture->Width(); };
+  const char* const sharp = R"(<svg width="100" height="50"><rect width="100" height="50" fill="#f00"/></svg>)";
+  const char* const soft =
+      R"(<svg data-largest-raster="64" width="100" height="50"><rect width="100" height="50"/></svg>)";
+  for (const float pixelsPerUnit : {0.5f, 3.0f, 7.0f}) {
+    const float sharpWidth = widthOf(VectorArt::Shared(sharp).RasterFor(pixelsPerUnit));
+    EXPECT_GE(sharpWidth, 100 * pixelsPerUnit / 1.2f);
+    EXPECT_LE(sharpWidth, 100 * pixelsPerUnit * 2);
+    EXPECT_LE(widthOf(VectorArt::Shared(soft).RasterFor(pixelsPerUnit)), 64);
+  }
 }
 
 }  // namespace
