@@ -45,7 +45,7 @@ void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability
 
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, stride,
+  glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE || type == GL_BYTE, stride,
                         reinterpret_cast<const void*>(offset));
 }
 

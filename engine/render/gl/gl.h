@@ -9,6 +9,9 @@
 // Small conveniences over OpenGL ES. Nothing outside engine/render includes this folder.
 namespace zestivo::gl {
 
+/// How long a copy on the device is kept after it was last drawn, where it can be made again.
+inline constexpr double kUnusedSecondsKept = 5;
+
 /// Owns one object on the graphics device.
 template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class Handle {
@@ -51,7 +54,7 @@ void Clear(Color color);
 void SetBlend(Blend blend);
 void SetEnabled(GLenum capability, bool enabled);
 
-/// Feeds a vertex attribute from the bound buffer. Bytes are read as fractions of 255.
+/// Feeds a vertex attribute from the bound buffer. Bytes are read as fractions: of 255, or of 127 when signed.
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
 
 template <class Range>

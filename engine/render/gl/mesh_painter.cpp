@@ -83,7 +83,7 @@ const Program& MeshPainter::ProgramFor(const Piece& piece) {
 
 void MeshPainter::BindGeometry(PieceBatch batch) {
   const Piece& first = *batch[0];
-  _device.meshes.Bind(first);
+  _indexType = _device.meshes.Bind(first);
   glEnable(GL_DEPTH_TEST);
   glFrontFace(first.mirrored ? GL_CCW : GL_CW);
   SetEnabled(GL_CULL_FACE, !first.material->doubleSided);
@@ -101,8 +101,9 @@ void MeshPainter::BindGeometry(PieceBatch batch) {
 }
 
 void MeshPainter::Submit(Mesh::Section indices, size_t instances) {
-  glDrawElementsInstanced(GL_TRIANGLES, indices.indexCount, GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(indices.firstIndex * sizeof(uint32_t)), instances);
+  const size_t indexSize = _indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+  glDrawElementsInstanced(GL_TRIANGLES, indices.indexCount, _indexType,
+                          reinterpret_cast<const void*>(indices.firstIndex * indexSize), instances);
   _device.CountDraw(indices.indexCount * instances);
 }
 

@@ -39,6 +39,7 @@ class MeshPainter {
   Buffer _lighting;
   Buffer _instanceBuffer;
   std::vector<Instance> _instances;
+  GLenum _indexType = GL_UNSIGNED_INT;  ///< Of the geometry bound last.
   bool _shadows = false;
   bool _fog = false;
 };

@@ -1,19 +1,48 @@
 #include "engine/render/gl/mesh_store.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "engine/core/time.h"
 #include "engine/render/mesh_outline.h"
 
 namespace zestivo::gl {
 namespace {
 
+/// A vertex as the device keeps it, with its normal and gloss in bytes.
+struct DeviceVertex {
+  Vec3 position;
+  Vec2 uv;
+  Rgba8 color;
+  std::array<int8_t, 3> normal;
+  uint8_t gloss;
+};
+
+int8_t SignedByte(float value) { return static_cast<int8_t>(std::round(std::clamp(value, -1.0f, 1.0f) * 127)); }
+
 void UploadVertices(const Buffer& buffer, const std::vector<Vertex>& vertices, GLenum usage) {
-  Upload(GL_ARRAY_BUFFER, buffer, vertices, usage);
-  SetAttribute(MeshStore::kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  SetAttribute(MeshStore::kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-  SetAttribute(MeshStore::kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-  SetAttribute(MeshStore::kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  SetAttribute(MeshStore::kGloss, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, gloss));
+  std::vector<DeviceVertex> packed(vertices.size());
+  std::ranges::transform(vertices, packed.begin(), [](const Vertex& vertex) {
+    const Vec3 normal = Normalized(vertex.normal);
+    return DeviceVertex{.position = vertex.position,
+                        .uv = vertex.uv,
+                        .color = vertex.color,
+                        .normal = {SignedByte(normal.x), SignedByte(normal.y), SignedByte(normal.z)},
+                        .gloss = static_cast<uint8_t>(std::round(std::clamp(vertex.gloss, 0.0f, 1.0f) * 255))};
+  });
+  Upload(GL_ARRAY_BUFFER, buffer, packed, usage);
+  SetAttribute(MeshStore::kPosition, 3, GL_FLOAT, sizeof(DeviceVertex), offsetof(DeviceVertex, position));
+  SetAttribute(MeshStore::kNormal, 3, GL_BYTE, sizeof(DeviceVertex), offsetof(DeviceVertex, normal));
+  SetAttribute(MeshStore::kUv, 2, GL_FLOAT, sizeof(DeviceVertex), offsetof(DeviceVertex, uv));
+  SetAttribute(MeshStore::kColor, 4, GL_UNSIGNED_BYTE, sizeof(DeviceVertex), offsetof(DeviceVertex, color));
+  SetAttribute(MeshStore::kGloss, 1, GL_UNSIGNED_BYTE, sizeof(DeviceVertex), offsetof(DeviceVertex, gloss));
+}
+
+/// In two bytes each where the vertices are few enough.
+void UploadIndices(const Buffer& buffer, std::span<const uint32_t> indices, GLenum type, GLenum usage) {
+  if (type == GL_UNSIGNED_INT) return Upload(GL_ELEMENT_ARRAY_BUFFER, buffer, indices, usage);
+  const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, buffer, narrow, usage);
 }
 
 std::vector<Vertex> Posed(const Mesh& mesh, const std::vector<float>& weights) {
@@ -31,15 +60,17 @@ std::vector<Vertex> Posed(const Mesh& mesh, const std::vector<float>& weights) {
 
 }  // namespace
 
-void MeshStore::Bind(const Piece& piece) {
+GLenum MeshStore::Bind(const Piece& piece) {
   const Stored& stored = BindMesh(*piece.mesh);
   if (piece.poser) BindPose(*piece.poser);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stored.indices);
+  return stored.indexType;
 }
 
 Mesh::Section MeshStore::BindOutline(const Piece& piece, float tolerance) {
   const Mesh::Section& section = piece.mesh->Sections()[piece.section];
-  std::vector<Outline>& outlines = _meshes[*piece.mesh].outlines;
+  Stored& stored = _meshes[*piece.mesh];
+  std::vector<Outline>& outlines = stored.outlines;
   if (piece.poser || outlines.empty()) return section;
 
   Outline& outline = outlines[piece.section];
@@ -48,24 +79,29 @@ Mesh::Section MeshStore::BindOutline(const Piece& piece, float tolerance) {
     outline.tolerance = tolerance * 0.6f;
     const std::vector<uint32_t> indices = OutlineIndices(*piece.mesh, section, outline.tolerance);
     outline.indexCount = indices.size();
-    Upload(GL_ELEMENT_ARRAY_BUFFER, outline.indices, indices, GL_STATIC_DRAW);
+    UploadIndices(outline.indices, indices, stored.indexType, GL_STATIC_DRAW);
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, outline.indices);
   return {0, outline.indexCount};
 }
 
 void MeshStore::DropDead() {
-  _meshes.DropDead();
-  _poses.DropDead();
+  const auto unused = [now = Time::UnscaledNow()](const auto& entry) {
+    return now - entry.lastDrawn > kUnusedSecondsKept;
+  };
+  _meshes.DropDeadAnd(unused);
+  _poses.DropDeadAnd(unused);
 }
 
 const MeshStore::Stored& MeshStore::BindMesh(const Mesh& mesh) {
   Stored& stored = _meshes[mesh];
+  stored.lastDrawn = Time::UnscaledNow();
   glBindVertexArray(stored.layout);
   if (stored.version != mesh.Version()) {
     const GLenum usage = stored.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     UploadVertices(stored.vertices, mesh.Data().vertices, usage);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, stored.indices, mesh.Data().indices, usage);
+    stored.indexType = mesh.Data().vertices.size() <= 0x10000 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    UploadIndices(stored.indices, mesh.Data().indices, stored.indexType, usage);
     stored.outlines = std::vector<Outline>(stored.version ? 0 : mesh.Sections().size());
     stored.version = mesh.Version();
   }
@@ -75,6 +111,7 @@ const MeshStore::Stored& MeshStore::BindMesh(const Mesh& mesh) {
 void MeshStore::BindPose(const MeshRenderer& poser) {
   const Mesh& mesh = *poser.GetMesh();
   Pose& pose = _poses[poser];
+  pose.lastDrawn = Time::UnscaledNow();
   glBindVertexArray(pose.layout);
   if (pose.mesh == mesh.Id() && pose.version == mesh.Version() && pose.weights == poser.BlendWeights()) return;
 

@@ -8,17 +8,18 @@
 
 namespace zestivo::gl {
 
-/// The device's copy of every mesh that has been drawn, and of every pose that blend shapes have given one.
+/// The device's copy of every mesh that has been drawn lately, and of every pose that blend shapes have given one.
 class MeshStore {
  public:
   /// The attributes that `Bind` feeds. Those from `kFirstFreeAttribute` on are the caller's.
   enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kGloss, kFirstFreeAttribute };
 
-  /// Uploads what is new or has changed, and binds the piece's vertex array.
-  void Bind(const Piece& piece);
+  /// Uploads what is new or has changed, binds the piece's vertex array, and returns the type of its indices.
+  GLenum Bind(const Piece& piece);
   /// After `Bind`, for a shadow: switches to fewer triangles that are within `tolerance` of the piece's, in the mesh's
-  /// own units, and returns which to draw.
+  /// own units, and returns which to draw. The indices are of the same type.
   Mesh::Section BindOutline(const Piece& piece, float tolerance);
+  /// Drops the copies of meshes that are gone or have not been drawn for a while.
   void DropDead();
   int Count() const { return _meshes.Count(); }
 
@@ -32,8 +33,10 @@ class MeshStore {
     VertexArray layout;
     Buffer vertices;
     Buffer indices;
+    GLenum indexType = GL_UNSIGNED_INT;
     std::optional<uint32_t> version;
     std::vector<Outline> outlines;  ///< One for each section; none for a mesh that has been seen to change.
+    double lastDrawn = 0;
   };
   struct Pose {
     VertexArray layout;
@@ -41,6 +44,7 @@ class MeshStore {
     ObjectId mesh;
     uint32_t version = 0;
     std::vector<float> weights;
+    double lastDrawn = 0;
   };
 
   const Stored& BindMesh(const Mesh& mesh);

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/core/time.h"
+
 namespace zestivo::gl {
 namespace {
 
@@ -53,10 +55,20 @@ TextureStore::TextureStore() : _anisotropic(!IsSoftware() && HasExtension("GL_EX
 
 GLuint TextureStore::Bind(const Texture& texture) {
   Entry& entry = _entries[texture];
+  entry.lastDrawn = Time::UnscaledNow();
   glBindTexture(GL_TEXTURE_2D, entry.image);
-  if (!entry.version) Allocate(texture);
+  if (!entry.version) {
+    Allocate(texture);
+    entry.canBeRemade = !texture.IsRenderTexture();
+  }
   if (entry.version != texture.Version()) Fill(texture, std::exchange(entry.version, texture.Version()));
   return entry.image;
+}
+
+void TextureStore::DropDead() {
+  _entries.DropDeadAnd([now = Time::UnscaledNow()](const Entry& entry) {
+    return entry.canBeRemade && now - entry.lastDrawn > kUnusedSecondsKept;
+  });
 }
 
 void TextureStore::Allocate(const Texture& texture) const {

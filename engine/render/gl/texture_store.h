@@ -7,14 +7,15 @@
 
 namespace zestivo::gl {
 
-/// The device's copy of every texture that has been drawn, with premultiplied alpha.
+/// The device's copy of every texture that has been drawn, with premultiplied alpha. A texture that keeps its pixels
+/// is dropped from the device when it has not been drawn for a while.
 class TextureStore {
  public:
   TextureStore();
 
   /// Uploads the texture if it is new or has changed, and binds it.
   GLuint Bind(const Texture& texture);
-  void DropDead() { _entries.DropDead(); }
+  void DropDead();
   int Count() const { return _entries.Count(); }
 
   /// What to add to the mipmap level of a surface, to keep it crisp at a grazing angle.
@@ -24,6 +25,8 @@ class TextureStore {
   struct Entry {
     Image image;
     std::optional<uint32_t> version;
+    bool canBeRemade = false;
+    double lastDrawn = 0;
   };
 
   void Allocate(const Texture& texture) const;

@@ -212,6 +212,32 @@ TEST_F(RendererTest, DeviceCopiesFollowChangesAndEndWithTheirOwners) {
   EXPECT_EQ(renderer.Stats().texturesOnDevice, empty.texturesOnDevice);
 }
 
+TEST_F(RendererTest, WhatIsNotDrawnForAWhileLeavesTheDeviceUnlessItCannotBeMadeAgain) {
+  Draw();
+  const RenderStats empty = renderer.Stats();
+  MeshRenderer& shown = AddSquare({}, {.texture = std::make_shared<Texture>(Bitmap(4, 4, kRed)), .lit = false});
+  auto pasted = std::make_shared<Texture>(2, 2, Sampling{.repeat = false, .smooth = false, .mipmaps = false});
+  pasted->Paste(Bitmap(2, 2, kGreen), {0, 0});
+  auto panel = std::make_unique<Panel>(1, Rect{{0, 0}, {100, 100}}, kWhite, pasted);
+  Draw();
+  EXPECT_EQ(renderer.Stats().meshesOnDevice, empty.meshesOnDevice + 1);
+  EXPECT_EQ(renderer.Stats().texturesOnDevice, empty.texturesOnDevice + 2);
+
+  shown.SetEnabled(false);
+  panel.reset();
+  RunSeconds(4);
+  Draw();
+  EXPECT_EQ(renderer.Stats().meshesOnDevice, empty.meshesOnDevice + 1) << "a short break keeps them";
+  RunSeconds(2);
+  Draw();
+  EXPECT_EQ(renderer.Stats().meshesOnDevice, empty.meshesOnDevice);
+  EXPECT_EQ(renderer.Stats().texturesOnDevice, empty.texturesOnDevice + 1) << "only the device has the pasted pixels";
+
+  shown.SetEnabled(true);
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+}
+
 TEST_F(RendererTest, APastedTextureShowsEachPatchWhereItWasPutAndForgetsItOnceUploaded) {
   auto texture = std::make_shared<Texture>(2, 2, Sampling{.repeat = false, .smooth = false, .mipmaps = false});
   texture->Paste(Bitmap(1, 2, kRed), {0, 0});
