@@ -14,4 +14,10 @@ void ReturnLargeBlocksToSystem() {
 #endif
 }
 
+void ReleaseFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace zestivo

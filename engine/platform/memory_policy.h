@@ -7,4 +7,7 @@ namespace zestivo {
 /// partly fill. Call it once, before anything is loaded.
 void ReturnLargeBlocksToSystem();
 
+/// Hands back to the system the free memory that the heap holds, as after a level is taken down.
+void ReleaseFreeMemory();
+
 }  // namespace zestivo

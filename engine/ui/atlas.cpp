@@ -4,7 +4,8 @@ namespace zestivo {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kLargestPacked = 400;
+/// A larger picture gets a texture of its own, which goes once the picture is no longer shown; a page never goes.
+constexpr int kLargestPacked = 256;
 constexpr int kShelfStep = 16;
 constexpr Sampling kSampling{.repeat = false, .mipmaps = false};
 

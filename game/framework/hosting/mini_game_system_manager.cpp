@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/platform/memory_policy.h"
 #include "game/framework/hosting/freeze_frame.h"
 #include "game/framework/hosting/warm_up_queue.h"
 #include "game/framework/levels/level_manager.h"
@@ -55,6 +56,7 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
   const MiniGameTemplate* recipe = FindTemplate(type);
   if (!recipe) throw std::out_of_range("There is no template for the mini-game " + NameOf(type));
 
+  ReleaseFreeMemory();
   _lighting->Apply(recipe->lighting);
   MiniGameManager& game = recipe->Instantiate(GetNode());
   CurrentMiniGameManager = game;
