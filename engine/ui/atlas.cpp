@@ -4,8 +4,6 @@ namespace zestivo {
 namespace {
 
 constexpr int kPageSize = 1024;
-/// A larger picture gets a texture of its own, which goes once the picture is no longer shown; a page never goes.
-constexpr int kLargestPacked = 256;
 constexpr int kShelfStep = 16;
 constexpr Sampling kSampling{.repeat = false, .mipmaps = false};
 

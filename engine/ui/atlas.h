@@ -16,7 +16,9 @@ struct TextureRegion {
 /// Packs small pictures into a few shared textures, so that they are drawn together. Nothing is ever taken out.
 class Atlas {
  public:
-  /// A large picture gets a texture of its own.
+  /// A larger picture gets a texture of its own, which goes with the last region that shows it; a page never goes.
+  static constexpr int kLargestPacked = 256;
+
   TextureRegion Add(Bitmap picture);
 
  private:

@@ -74,10 +74,16 @@ TextureRegion VectorArt::RasterFor(float pixelsPerUnit) {
   const float longestSide = std::max(_size.x, _size.y);
   const float finest = _largestRaster / longestSide;
   const float needed = std::max(kSmallestRaster / longestSide, std::min(pixelsPerUnit / kUnnoticedEnlargement, finest));
-  const int level = static_cast<int>(std::ceil(std::log2(needed)));
+  // In steps of half an octave: a raster too large for the atlas goes once it is unused, so finer steps waste less
+  // and cost nothing; a packed one is kept for good, so there it takes whole octaves.
+  const float octaves = std::log2(needed);
+  const auto wholeOctaves = static_cast<int>(std::ceil(octaves));
+  const int level = longestSide * std::exp2(wholeOctaves) > Atlas::kLargestPacked
+                        ? static_cast<int>(std::ceil(2 * octaves))
+                        : 2 * wholeOctaves;
   if (!_rasters.contains(level)) {
     ForgetIdleRasters();
-    _rasters.emplace(level, Raster{Rasterize(std::min(std::ldexp(1.0f, level), finest))});
+    _rasters.emplace(level, Raster{Rasterize(std::min(std::exp2(level / 2.0f), finest))});
   }
   Raster& raster = _rasters.at(level);
   raster.lastShown = Time::UnscaledNow();

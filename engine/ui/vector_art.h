@@ -8,9 +8,10 @@
 
 namespace zestivo {
 
-/// An SVG picture and its rasters, one for each power of two at which it has been shown. Those too large for the
-/// atlas are forgotten once they have left the screen and another is needed. The root tag may limit the rasters'
-/// size with `data-largest-raster`, in pixels on the longest side, for a picture that is only soft gradients.
+/// An SVG picture and its rasters, one for each power of two at which it has been shown; for those too large for the
+/// atlas, one for each power of its square root. Those are forgotten once they have left the screen and another is
+/// needed. The root tag may limit the rasters' size with `data-largest-raster`, in pixels on the longest side, for a
+/// picture that is only soft gradients.
 class VectorArt {
  public:
   /// The one object for that text, which lives as long as the process. Throws `FormatError`.
@@ -35,8 +36,8 @@ class VectorArt {
 
   std::string _svg;
   Vec2 _size;
-  float _largestRaster;  ///< Pixels on the longest side.
-  std::map<int, Raster> _rasters;
+  float _largestRaster;            ///< Pixels on the longest side.
+  std::map<int, Raster> _rasters;  ///< By the power of two, in halves.
 };
 
 }  // namespace zestivo
