@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,12 +46,19 @@ class Texture final : public Object {
   /// A texture that starts clear and is filled by `Paste`. Its pixels, too, exist only on the device: each patch is
   /// kept only until it has been uploaded, so the picture is not held twice.
   Texture(int width, int height, Sampling sampling) : _size(width, height), _sampling(sampling), _pasted(true) {}
+  /// A texture whose pixels `paint` makes each time that the device needs them, which are not kept either. `paint`
+  /// must hold whatever it reads, and make a picture of the texture's size.
+  Texture(int width, int height, std::function<Bitmap()> paint, Sampling sampling = {})
+      : _size(width, height), _sampling(sampling), _paint(std::move(paint)) {}
 
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
   /// True when the pixels exist only on the graphics device, and `Pixels` is empty.
   bool IsRenderTexture() const { return _bitmap.pixels.empty(); }
   bool IsPasted() const { return _pasted; }
+  bool IsPaintedOnDemand() const { return static_cast<bool>(_paint); }
+  /// For a texture painted on demand.
+  Bitmap Paint() const { return _paint(); }
   const Sampling& GetSampling() const { return _sampling; }
 
   /// For a pasted texture. The picture must lie within it.
@@ -80,6 +88,7 @@ class Texture final : public Object {
   uint32_t _version = 0;
   std::vector<uint32_t> _rowVersions;
   bool _pasted = false;
+  std::function<Bitmap()> _paint;
   /// Not a part of what the texture shows: it only waits for the device.
   mutable std::vector<TexturePatch> _patches;
 };

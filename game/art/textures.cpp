@@ -21,12 +21,17 @@ TexturePtr CachedPattern(int size, Color first, Color second, Pattern pattern) {
 
 }  // namespace
 
-TexturePtr PaintTexture(int size, const std::function<Color(Vec2 uv)>& colorAt, Sampling sampling) {
+Bitmap PaintPicture(int size, const std::function<Color(Vec2 uv)>& colorAt) {
   Bitmap bitmap(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) bitmap.At(x, y) = colorAt((Vec2(x, y) + 0.5f) / static_cast<float>(size));
   }
-  return std::make_shared<const Texture>(std::move(bitmap), sampling);
+  return bitmap;
+}
+
+TexturePtr PaintTexture(int size, std::function<Color(Vec2 uv)> colorAt, Sampling sampling) {
+  return std::make_shared<const Texture>(
+      size, size, [size, colorAt = std::move(colorAt)] { return PaintPicture(size, colorAt); }, sampling);
 }
 
 float RoundedRectDistance(Vec2 point, Vec2 halfSize, float round) {
@@ -43,7 +48,7 @@ float Noise(Vec2 uv, glm::ivec2 cells) {
 }
 
 TexturePtr WallTiles(Color tile, Color grout) {
-  return CachedPattern(256, tile, grout, [&](Vec2 uv) {
+  return CachedPattern(256, tile, grout, [=](Vec2 uv) {
     const int row = static_cast<int>(uv.y * 4);
     const Vec2 grid(uv.x * 2 + (row % 2) * 0.5f, uv.y * 4);
     const Vec2 point = InCell(grid) * Vec2(2, 1);
@@ -57,7 +62,7 @@ TexturePtr WallTiles(Color tile, Color grout) {
 }
 
 TexturePtr Checker(Color light, Color dark) {
-  return CachedPattern(128, light, dark, [&](Vec2 uv) {
+  return CachedPattern(128, light, dark, [=](Vec2 uv) {
     const Color tile = (uv.x < 0.5f) == (uv.y < 0.5f) ? light : dark;
     const float inside = Coverage(RoundedRectDistance(InCell(uv * 2.0f), Vec2(0.49f), 0.07f), 0.015f);
     return Lerp(light.Lighter(0.35f), tile, inside);
@@ -65,7 +70,7 @@ TexturePtr Checker(Color light, Color dark) {
 }
 
 TexturePtr Planks(Color wood) {
-  return CachedPattern(256, wood, wood, [&](Vec2 uv) {
+  return CachedPattern(256, wood, wood, [=](Vec2 uv) {
     const int board = static_cast<int>(uv.x * 4);
     const Vec2 point = InCell({uv.x * 4, uv.y + board * 0.37f}) * Vec2(1, 4);
     const Color grain = wood.Lighter(0.12f * Hash(board, 3) + 0.1f * Noise(uv + Vec2(0, board * 0.3f), {48, 3}));
@@ -74,23 +79,23 @@ TexturePtr Planks(Color wood) {
 }
 
 TexturePtr Stripes(Color first, Color second) {
-  return CachedPattern(64, first, second, [&](Vec2 uv) { return Lerp(first, second, Band(uv.x, 0.012f)); });
+  return CachedPattern(64, first, second, [=](Vec2 uv) { return Lerp(first, second, Band(uv.x, 0.012f)); });
 }
 
 TexturePtr Gingham(Color cloth, Color stripe) {
   return CachedPattern(64, cloth, stripe,
-                       [&](Vec2 uv) { return Lerp(cloth, stripe, (Band(uv.x, 0.012f) + Band(uv.y, 0.012f)) / 2); });
+                       [=](Vec2 uv) { return Lerp(cloth, stripe, (Band(uv.x, 0.012f) + Band(uv.y, 0.012f)) / 2); });
 }
 
 TexturePtr PolkaDots(Color ground, Color dot) {
-  return CachedPattern(128, ground, dot, [&](Vec2 uv) {
+  return CachedPattern(128, ground, dot, [=](Vec2 uv) {
     const float nearest = std::min(glm::length(InCell(uv)), glm::length(InCell(uv + 0.5f)));
     return Lerp(ground, dot, Coverage(nearest - 0.13f, 0.008f));
   });
 }
 
 TexturePtr BeltSlat(Color rubber) {
-  return CachedPattern(64, rubber, rubber, [&](Vec2 uv) {
+  return CachedPattern(64, rubber, rubber, [=](Vec2 uv) {
     const float fromMiddle = std::abs(uv.y - 0.5f);
     const Color slat = rubber.Lighter(0.05f * uv.y + 0.1f * SmoothStep(0.84f, 0.92f, uv.y));
     return Lerp(rubber.Darker(0.35f), slat, Coverage(fromMiddle - 0.46f, 0.015f));
@@ -98,7 +103,7 @@ TexturePtr BeltSlat(Color rubber) {
 }
 
 TexturePtr Meadow(Color ground, Color tuft) {
-  return CachedPattern(256, ground, tuft, [&](Vec2 uv) {
+  return CachedPattern(256, ground, tuft, [=](Vec2 uv) {
     const glm::ivec2 cell(uv * 5.0f);
     const Vec2 point = InCell(uv * 5.0f) - (Vec2(Hash(cell.x, cell.y), Hash(cell.y, cell.x + 9)) - 0.5f) * 0.55f;
     const Vec2 blade(std::abs(point.x) - 0.05f - point.y * 0.35f, point.y * 0.3f);

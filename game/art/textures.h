@@ -7,8 +7,11 @@
 // Generated textures. The patterns tile, and each is made once for its colours.
 namespace zestivo::art {
 
-/// A square texture from the colour at each (u, v) in [0, 1]. Keep the result, for example with `Cached`.
-TexturePtr PaintTexture(int size, const std::function<Color(Vec2 uv)>& colorAt, Sampling sampling = {});
+/// A square picture from the colour at each (u, v) in [0, 1].
+Bitmap PaintPicture(int size, const std::function<Color(Vec2 uv)>& colorAt);
+/// A texture painted by `colorAt` whenever it is uploaded, so that its pixels are not kept. `colorAt` must hold what
+/// it reads. Keep the result, for example with `Cached`.
+TexturePtr PaintTexture(int size, std::function<Color(Vec2 uv)> colorAt, Sampling sampling = {});
 
 /// 1 where a signed distance is negative and 0 where it is positive, blending over `softness` for a smooth border.
 inline float Coverage(float distance, float softness = 0.004f) { return SmoothStep(softness, -softness, distance); }

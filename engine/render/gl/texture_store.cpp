@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <bit>
+#include <stdexcept>
 
 #include "engine/core/time.h"
 
@@ -32,9 +33,20 @@ void FillPasted(const Texture& texture, std::optional<uint32_t> known) {
   if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void FillPainted(const Texture& texture) {
+  const Bitmap picture = texture.Paint();
+  if (picture.width != texture.Width() || picture.height != texture.Height()) {
+    throw std::logic_error("A texture was painted at another size than its own");
+  }
+  const std::vector<Rgba8> pixels = Premultiplied(picture.pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 /// Uploads the rows that are newer than `known`; all of them when nothing is.
 void Fill(const Texture& texture, std::optional<uint32_t> known) {
   if (texture.IsPasted()) return FillPasted(texture, known);
+  if (texture.IsPaintedOnDemand()) return FillPainted(texture);
   int first = 0;
   int end = texture.Height();
   while (known && first < end && !texture.RowChangedSince(first, *known)) ++first;
@@ -59,7 +71,7 @@ GLuint TextureStore::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, entry.image);
   if (!entry.version) {
     Allocate(texture);
-    entry.canBeRemade = !texture.IsRenderTexture();
+    entry.canBeRemade = !texture.IsRenderTexture() || texture.IsPaintedOnDemand();
   }
   if (entry.version != texture.Version()) Fill(texture, std::exchange(entry.version, texture.Version()));
   return entry.image;

@@ -12,7 +12,7 @@ constexpr int kSpriteSize = 64;
 
 /// `colorAt` gets points from (-1, -1) to (1, 1).
 WorldBrush PaintSprite(int size, const std::function<Color(Vec2)>& colorAt) {
-  return {.texture = PaintTexture(size, [&](Vec2 uv) { return colorAt(uv * 2.0f - 1.0f); }, {.repeat = false})};
+  return {.texture = PaintTexture(size, [colorAt](Vec2 uv) { return colorAt(uv * 2.0f - 1.0f); }, {.repeat = false})};
 }
 
 Color Cutout(float distance, Color color = kWhite) { return color.WithAlpha(Coverage(distance, 0.035f)); }

@@ -102,7 +102,7 @@ Node& AddPepper(Node& parent, const PepperLook& look, const NodeSettings& placem
 
 Material CutFace(Color skin) {
   const auto paint = [&] {
-    return PaintTexture(96, [&](Vec2 uv) { return CutFaceColor(uv, skin); }, {.repeat = false});
+    return PaintTexture(96, [skin](Vec2 uv) { return CutFaceColor(uv, skin); }, {.repeat = false});
   };
   return {.texture = Cached(paint, skin), .gloss = 0.4f, .glow = 0.35f};
 }

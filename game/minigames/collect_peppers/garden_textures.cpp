@@ -84,7 +84,7 @@ TexturePtr Flagstones() {
 }
 
 TexturePtr LeafLitter(Color lawn) {
-  return Cached([&] { return PaintTexture(192, [&](Vec2 uv) { return LitterAt(uv, lawn); }); }, lawn);
+  return Cached([&] { return PaintTexture(192, [lawn](Vec2 uv) { return LitterAt(uv, lawn); }); }, lawn);
 }
 
 TexturePtr MownLawn() {

@@ -44,7 +44,7 @@ TexturePtr PatternOf(const Layout& layout, Vec2 pepperSize) {
     });
     return layout.pattern(Vec2(AngleAxis(-berth.lean, kForward) * Vec3(point - berth.place, 0)));
   };
-  return art::PaintTexture(kTextureSize, colorAt);
+  return std::make_shared<const Texture>(art::PaintPicture(kTextureSize, colorAt));
 }
 
 PaintJob Prepare(const Layout& layout) {

@@ -18,7 +18,7 @@ constexpr float kSlatLength = 0.8f;
 
 /// Overlapping fans of arcs.
 TexturePtr Waves(Color paper) {
-  const auto colorAt = [&](Vec2 uv) {
+  const auto colorAt = [=](Vec2 uv) {
     // Each row of fans covers the one above it, so the lowest fan that holds the point shows.
     for (int row = -2; row < 5; ++row) {
       const float radius = glm::length(Vec2(Repeat(uv.x + 0.5f * row, 1) - 0.5f, uv.y - 0.25f * row));
@@ -33,7 +33,7 @@ TexturePtr Waves(Color paper) {
 
 /// The crescent plates of a sushi belt that runs along u.
 TexturePtr Crescents(Color slat) {
-  const auto colorAt = [&](Vec2 uv) {
+  const auto colorAt = [=](Vec2 uv) {
     const float along = Repeat(uv.x + 1.6f * (uv.y - 0.5f) * (uv.y - 0.5f), 1);
     return Lerp(slat.Darker(0.2f), slat.Lighter(0.16f * along), Coverage(std::abs(along - 0.5f) - 0.455f, 0.02f));
   };

@@ -215,7 +215,12 @@ TEST_F(RendererTest, DeviceCopiesFollowChangesAndEndWithTheirOwners) {
 TEST_F(RendererTest, WhatIsNotDrawnForAWhileLeavesTheDeviceUnlessItCannotBeMadeAgain) {
   Draw();
   const RenderStats empty = renderer.Stats();
-  MeshRenderer& shown = AddSquare({}, {.texture = std::make_shared<Texture>(Bitmap(4, 4, kRed)), .lit = false});
+  int paints = 0;
+  const auto painted = std::make_shared<Texture>(4, 4, [&paints] {
+    ++paints;
+    return Bitmap(4, 4, kRed);
+  });
+  MeshRenderer& shown = AddSquare({}, {.texture = painted, .lit = false});
   auto pasted = std::make_shared<Texture>(2, 2, Sampling{.repeat = false, .smooth = false, .mipmaps = false});
   pasted->Paste(Bitmap(2, 2, kGreen), {0, 0});
   auto panel = std::make_unique<Panel>(1, Rect{{0, 0}, {100, 100}}, kWhite, pasted);
@@ -236,6 +241,8 @@ TEST_F(RendererTest, WhatIsNotDrawnForAWhileLeavesTheDeviceUnlessItCannotBeMadeA
   shown.SetEnabled(true);
   Draw();
   EXPECT_THAT(At(0, 0), Shows(kRed));
+  EXPECT_EQ(paints, 2) << "painted on demand, and again when it came back";
+  EXPECT_TRUE(painted->Pixels().pixels.empty());
 }
 
 TEST_F(RendererTest, APastedTextureShowsEachPatchWhereItWasPutAndForgetsItOnceUploaded) {

@@ -50,7 +50,9 @@ Color GlintsAt(Vec2 point) {
 
 Node& AddDisc(Node& skin, std::string name, Color (*colorAt)(Vec2), float depth) {
   const TexturePtr texture = Cached(
-      [&] { return PaintTexture(kTextureSize, [&](Vec2 uv) { return colorAt(uv * 2.0f - 1.0f); }, {.repeat = false}); },
+      [&] {
+        return PaintTexture(kTextureSize, [colorAt](Vec2 uv) { return colorAt(uv * 2.0f - 1.0f); }, {.repeat = false});
+      },
       colorAt);
   const MeshPtr sheet = CachedMesh([] { return Sheet({2, 2}); });
   return AddTrim(skin, std::move(name), sheet, {.position = kForward * depth},
