@@ -10,7 +10,7 @@
 namespace zestivo {
 namespace {
 
-constexpr double kIdleSeconds = 5;
+constexpr double kIdleSeconds = 2;
 constexpr float kSmallestRaster = 8;
 constexpr float kLargestRaster = 2048;
 /// Enlarging by this much does not show, and saves a finer raster for every overshoot of a tween.

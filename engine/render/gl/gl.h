@@ -10,7 +10,7 @@
 namespace zestivo::gl {
 
 /// How long a copy on the device is kept after it was last drawn, where it can be made again.
-inline constexpr double kUnusedSecondsKept = 5;
+inline constexpr double kUnusedSecondsKept = 2;
 
 /// Owns one object on the graphics device.
 template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>

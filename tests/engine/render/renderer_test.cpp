@@ -230,7 +230,7 @@ TEST_F(RendererTest, WhatIsNotDrawnForAWhileLeavesTheDeviceUnlessItCannotBeMadeA
 
   shown.SetEnabled(false);
   panel.reset();
-  RunSeconds(4);
+  RunSeconds(1);
   Draw();
   EXPECT_EQ(renderer.Stats().meshesOnDevice, empty.meshesOnDevice + 1) << "a short break keeps them";
   RunSeconds(2);
