@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/edge_smoother.h"
