@@ -22,6 +22,7 @@ constexpr Color kCupboard = Color::Hex(0x7FC8F8);
 constexpr Color kBody = Color::Hex(0x3D7BEB);
 constexpr Color kLime = Color::Hex(0xA6E34A);
 constexpr Color kBerry = Color::Hex(0xE8489A);
+constexpr Vec3 kBurner{-2.1f, 0, 1.1f};
 
 /// A conical flask standing on y = 0, filled to a third.
 Shape Flask(Color liquid, float scale) {
@@ -88,7 +89,7 @@ Shape Shelves() {
                      RoundFlask(kBerry, 0.6f).Moved({0.8f, 0, -0.35f});
   const Shape right = Shelf(2.6f, kPorcelain) + Jar(kRed, kYellow).Placed({-0.85f, 0, -0.35f}, kZero, 0.85f) +
                       Flask(Color::Hex(0x5BC0FF), 0.8f).Moved({0, 0, -0.35f}) +
-                      PottedHerb(kBerry).Placed({0.85f, 0, -0.38f}, kZero, 0.9f);
+                      TestTubeRack().Placed({0.75f, 0, -0.35f}, kZero, 0.6f);
   return (left.Moved({-3.0f, 5.3f, 0}) + right.Moved({3.2f, 6.2f, 0})).Moved({0, 0, kWallZ});
 }
 
@@ -111,16 +112,15 @@ Shape BenchProps() {
                        Rod(0.12f, 0.7f).Painted(kSteel).Moved({0, 0.45f, 0}) +
                        Torus(0.42f, 0.05f, 18, 6).Painted(kSteel).Moved({0, 1.05f, 0}) +
                        Capsule({0.4f, 1.05f, 0}, {0.4f, 0.1f, 0}, 0.04f, 6).Painted(kSteel).Ringed(3);
-  return TestTubeRack().Placed({-3.05f, 0, 1.9f}, {0, -12, 0}) + burner.Moved({-2.7f, 0, -0.4f}) +
-         RoundFlask(kLime, 0.95f).Moved({-2.7f, 0.95f, -0.4f}) + Flask(kBerry, 1.05f).Moved({2.75f, 0, 1.8f}) +
-         Flask(kYellow, 0.75f).Moved({3.15f, 0, 0.5f}) +
-         Jar(Color::Hex(0x5BC0FF), kRed).Placed({-1.1f, 0, 2.6f}, kZero, 1.1f);
+  return burner.Moved(kBurner) + RoundFlask(kLime, 0.95f).Moved(kBurner + Vec3(0, 0.95f, 0)) +
+         Flask(kYellow, 0.7f).Moved({2.25f, 0, -0.2f}) + Flask(kBerry, 0.95f).Moved({2.6f, 0, 1.6f}) +
+         Jar(Color::Hex(0x5BC0FF), kRed).Placed({-2.1f, 0, 2.7f}, kZero, 1.1f);
 }
 
 /// Stands on y = 0 and faces -z; the eyepiece leans back towards the scientist on its left.
 Shape Microscope() {
-  const Shape base = Box({2.3f, 0.45f, 2.6f}, 0.2f, 2).Painted(kPorcelain).Moved({0, 0.22f, 0.15f}) +
-                     Rod(0.22f, 0.08f, 0.03f).Painted(kYellow.Lighter(0.4f)).Moved({0, 0.47f, -0.45f});
+  const Shape base = Box({1.9f, 0.45f, 2.3f}, 0.2f, 2).Painted(kPorcelain).Moved({0, 0.22f, 0.25f}) +
+                     Rod(0.25f, 0.1f, 0.04f).Painted(kYellow).Moved({0, 0.47f, -0.2f});
   const Shape arm = Tube({{0, 0.4f, 0.95f}, {0, 1.6f, 1.1f}, {0, 2.8f, 0.85f}, {0, 3.5f, 0.3f}}, {0.42f, 0.36f, 0.34f},
                          {.sides = 14, .steps = 4})
                         .Painted(kBody);
@@ -151,7 +151,7 @@ Shape Microscope() {
 
 LightAndShadowSettings LabLight() {
   return {.customSkyBox = Sky{.top = Color::Hex(0xBFE6FF), .horizon = kTile, .bottom = kCream},
-          .customSun = CustomSun{.euler = {48, 150, 0}, .light = {.color = Color::Hex(0xFFF4E2), .intensity = 1.1f}},
+          .customSun = CustomSun{.euler = {42, 28, 0}, .light = {.color = Color::Hex(0xFFF4E2), .intensity = 1.1f}},
           .customShadowDistance = 24};
 }
 

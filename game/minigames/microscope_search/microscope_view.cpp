@@ -22,9 +22,9 @@ constexpr float kFieldShare = 0.95f;
 /// The field's edge, as a share of half the field's picture.
 constexpr float kFieldEdge = 0.86f;
 constexpr float kNeedleReach = 2.05f;
-constexpr float kSyringeScale = 0.8f;
+constexpr float kSyringeScale = 1.25f;
 /// From the tip towards the plunger: down the screen, out of it, and to the right.
-constexpr Vec3 kNeedleDirection{-0.45f, 0.72f, -0.5f};
+constexpr Vec3 kNeedleDirection{-0.72f, 0.55f, -0.42f};
 constexpr Color kSurround = Color::Hex(0x241A3D);
 constexpr Color kSerum = Color::Hex(0xFF3B30);
 
@@ -94,13 +94,14 @@ Shape CellBody() {
 }
 
 Shape CellEyes() {
-  const Shape eye = Ball(0.13f, 10).Painted(kPorcelain) + Ball(0.075f, 8).Painted(kOutline).Moved({-0.02f, 0.08f, 0}) +
-                    Ball(0.025f, 6).Painted(kWhite).Moved({0.02f, 0.15f, -0.02f});
-  return eye.Moved({0.16f, 0.36f, 0.2f}) + eye.Moved({0.16f, 0.36f, -0.2f});
+  const Shape eye = Ellipsoid({0.19f, 0.1f, 0.16f}, 12).Painted(kPorcelain) +
+                    Ball(0.095f, 10).Painted(kOutline).Moved({-0.03f, 0.07f, 0}) +
+                    Ball(0.032f, 6).Painted(kWhite).Moved({0.02f, 0.15f, -0.03f});
+  return eye.Moved({0.18f, 0.36f, 0.22f}) + eye.Moved({0.18f, 0.36f, -0.22f});
 }
 
 Shape SadMouth() {
-  return Tube({{-0.26f, 0.38f, 0.15f}, {-0.2f, 0.41f, 0}, {-0.26f, 0.38f, -0.15f}}, {0.035f}, {.sides = 6, .steps = 3})
+  return Tube({{-0.26f, 0.38f, 0.15f}, {-0.2f, 0.41f, 0}, {-0.26f, 0.38f, -0.15f}}, {0.05f}, {.sides = 6, .steps = 3})
       .Painted(kMouth);
 }
 

@@ -29,8 +29,17 @@ Shape Eyes() {
   const Shape eye = Ellipsoid({0.13f, 0.16f, 0.06f}, 10).Painted(kPorcelain) +
                     Ball(0.075f, 8).Painted(kOutline).Moved({0, -0.02f, -0.05f}) +
                     Ball(0.025f, 6).Painted(kWhite).Moved({0.025f, 0.02f, -0.11f});
-  const Shape brow = Capsule({-0.09f, 0.24f, -0.02f}, {0.09f, 0.2f, -0.02f}, 0.025f, 6).Painted(kHair);
-  return (eye + brow).Moved({0.16f, 0.12f, -0.5f}).Paired();
+  return eye.Moved({0.16f, 0.12f, -0.5f}).Paired();
+}
+
+/// Raised at the middle of the face: worried.
+Shape SadBrows() { return Capsule({0.07f, 0.36f, -0.52f}, {0.25f, 0.31f, -0.5f}, 0.025f, 6).Painted(kHair).Paired(); }
+
+Shape HappyBrows() {
+  return Tube({{0.07f, 0.36f, -0.52f}, {0.16f, 0.41f, -0.52f}, {0.25f, 0.36f, -0.5f}}, {0.025f},
+              {.sides = 6, .steps = 3})
+      .Painted(kHair)
+      .Paired();
 }
 
 Shape Frown() {
@@ -62,8 +71,8 @@ Patient AddPatient(Node& set, Vec3 position) {
   Node& poorly = AddModel(shiver, "Poorly", PepperMesh({PepperKind::Bell, kPoorly, Detail::Hero}));
   Node& healthy = AddModel(shiver, "Healthy", PepperMesh({PepperKind::Bell, kRed, Detail::Hero}), {.active = false});
   AddTrim(shiver, "Eyes", CachedMesh(Eyes));
-  Node& frown = AddTrim(shiver, "Frown", CachedMesh([] { return Frown() + Thermometer(); }));
-  Node& grin = AddTrim(shiver, "Grin", CachedMesh([] { return Grin() + Cheeks(); }), {.active = false});
+  Node& frown = AddTrim(shiver, "Frown", CachedMesh([] { return Frown() + SadBrows() + Thermometer(); }));
+  Node& grin = AddTrim(shiver, "Grin", CachedMesh([] { return Grin() + HappyBrows() + Cheeks(); }), {.active = false});
 
   auto& animator = node.Add<Animator>();
   const auto cheer = [&node, &sway] {

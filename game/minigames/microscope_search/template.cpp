@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/ui/canvas.h"
 #include "game/art/effects/celebration.h"
+#include "game/art/effects/motions.h"
 #include "game/art/effects/streams.h"
 #include "game/art/scenery/stage.h"
 #include "game/art/shapes/solids.h"
@@ -61,7 +62,14 @@ RedButton& AddRedButton(Node& set) {
   Node& mount = button.AddChild("CapMount", {.position = {0, 5.3f, 0}});
   Node& cap = AddModel(mount, "Cap", CachedMesh(ButtonCap), {}, {.glow = 0.1f});
   button.Add<BoxCollider>({.size = {18, 12, 15}, .center = {0, 5, 0}});
-  return button.Add<RedButton>(cap);
+  auto& rules = button.Add<RedButton>(cap);
+
+  // A glow that beckons until the button is pressed.
+  Node& halo = AddTrim(mount, "Halo", CachedMesh([] { return Torus(5.6f, 0.5f, 32, 6); }), {.position = {0, 0.3f, 0}},
+                       {.color = kYellow.Lighter(0.4f).WithAlpha(0.8f), .glow = 1, .blend = Blend::Alpha});
+  Tween::Scale(halo, 1.18f, 0.55f).Eased(Ease::InOutSine).PingPong();
+  rules.OnPressed.Connect(halo, [&halo] { PopOut(halo); });
+  return rules;
 }
 
 Node& AddFinishParticle(Node& set) {
