@@ -1,7 +1,11 @@
 #include "game/minigames/microscope_search/patient.h"
 
+#include "engine/input/pointer_handler.h"
+#include "engine/physics/colliders.h"
+
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/idle_motions.h"
+#include "game/art/effects/motions.h"
 #include "game/art/food/peppers.h"
 #include "game/art/model.h"
 #include "game/art/shapes/solids.h"
@@ -58,6 +62,20 @@ Shape Grin() {
          Ellipsoid({0.16f, 0.03f, 0.03f}, 8).Painted(kPorcelain).Moved({0, -0.07f, -0.53f});
 }
 
+/// Squirms when it is poked.
+class Poke final : public Component, public PointerHandler {
+ public:
+  explicit Poke(Node& body) : _body(body) {}
+
+ private:
+  void OnPointerDown(const PointerEvent&) override {
+    Squash(*_body, 0.22f, 0.4f);
+    Wobble(*_body, 9, 0.5f);
+  }
+
+  Ref<Node> _body;
+};
+
 Shape Cheeks() { return Ellipsoid({0.09f, 0.06f, 0.03f}, 8).Painted(kBlush).Moved({0.3f, -0.06f, -0.48f}).Paired(); }
 
 }  // namespace
@@ -73,6 +91,9 @@ Patient AddPatient(Node& set, Vec3 position) {
   AddTrim(shiver, "Eyes", CachedMesh(Eyes));
   Node& frown = AddTrim(shiver, "Frown", CachedMesh([] { return Frown() + SadBrows() + Thermometer(); }));
   Node& grin = AddTrim(shiver, "Grin", CachedMesh([] { return Grin() + HappyBrows() + Cheeks(); }), {.active = false});
+
+  node.Add<SphereCollider>({.radius = 1.1f, .center = {0, 0.9f, 0}});
+  node.Add<Poke>(shiver);
 
   auto& animator = node.Add<Animator>();
   const auto cheer = [&node, &sway] {
