@@ -22,7 +22,7 @@ constexpr Color kCupboard = Color::Hex(0x7FC8F8);
 constexpr Color kBody = Color::Hex(0x3D7BEB);
 constexpr Color kLime = Color::Hex(0xA6E34A);
 constexpr Color kBerry = Color::Hex(0xE8489A);
-constexpr Vec3 kBurner{-2.1f, 0, 1.1f};
+constexpr Vec3 kBurner{-1.95f, 0, 1.2f};
 
 /// A conical flask standing on y = 0, filled to a third.
 Shape Flask(Color liquid, float scale) {

@@ -18,7 +18,7 @@ using namespace art;
 
 constexpr float kViewDistance = 3;
 /// Of the width of a 9:16 screen.
-constexpr float kFieldShare = 0.95f;
+constexpr float kFieldShare = 0.9f;
 /// The field's edge, as a share of half the field's picture.
 constexpr float kFieldEdge = 0.86f;
 constexpr float kNeedleReach = 2.05f;
@@ -69,6 +69,10 @@ TexturePtr FieldTexture() {
     const bool onScale = std::abs(p.y + 0.62f) < 0.008f && std::abs(p.x) < 0.4f;
     const bool onTick = std::abs(p.y + 0.6f) < 0.03f && std::abs(p.x) < 0.41f && glm::fract(p.x * 10 + 0.05f) < 0.12f;
     if (onScale || onTick) field = Lerp(field, kSlate, 0.45f);
+    // The lens catches the lamp along its upper left.
+    const float facing = r > 0 ? std::max(0.0f, glm::dot(p / r, glm::normalize(Vec2(-1, 1)))) : 0;
+    const float band = SmoothStep(0.6f, 0.74f, r) * SmoothStep(0.84f, 0.78f, r);
+    field = Lerp(field, kWhite, 0.55f * band * std::pow(facing, 6.0f));
     const Color rim = Lerp(kSlate.Lighter(0.25f), kSurround, SmoothStep(kFieldEdge, kFieldEdge + 0.06f, r));
     return Lerp(field, rim, SmoothStep(kFieldEdge - 0.012f, kFieldEdge + 0.004f, r));
   });
@@ -236,6 +240,12 @@ MicroscopeView AddMicroscopeView(Camera& camera, MicroscopeSearchInputManager& i
             return Sheet({1, 1});
           }),
           {.scale = Vec3(2 * fieldRadius / kFieldEdge)}, {.texture = Cached(FieldTexture), .lit = false});
+
+  // The eyepiece's barrel, round the field.
+  AddModel(container, "Rim", CachedMesh([] {
+             return Torus(1, 0.05f, 48, 10).Painted(kSlate, kGlossy).Turned({90, 0, 0});
+           }),
+           {.position = {0, 0, -0.02f}, .scale = Vec3(fieldRadius * 1.02f)});
 
   Node& slide = container.AddChild("Slide", {.position = {0, 0, -0.12f}, .scale = Vec3(slideScale)});
   slide.SetLocalRotation(LookRotation({-1, 0, 0}, {0, 0, -1}));
