@@ -1,5 +1,7 @@
 #include "game/minigames/microscope_search/scientist.h"
 
+#include "engine/animation/tween.h"
+
 namespace zestivo::microscope_search {
 
 using art::Mood;
@@ -8,7 +10,13 @@ void Scientist::OnStart() {
   art::Eater& eater = *_settings.eater;
   eater.Watch(_settings.patient);
   eater.SetMood(Mood::Sad);
+  _rest = eater.GetNode().LocalPosition();
+  _restEuler = eater.GetNode().LocalEuler();
   _settings.button->OnPressed.Connect(this, [this] {
+    // Leans over to the eyepiece.
+    Node& body = _settings.eater->GetNode();
+    Tween::MoveLocal(body, _rest + Vec3(0.45f, -0.25f, 0.1f), 0.3f).Eased(Ease::OutBack);
+    Tween::RotateLocal(body, _restEuler + Vec3(6, -24, 4), 0.3f).Eased(Ease::OutBack);
     _settings.eater->Watch(_settings.eyepiece);
     _settings.eater->SetMood(Mood::Eager);
   });
@@ -23,6 +31,8 @@ void Scientist::OnHealed() {
   }
   eater.Watch(_settings.patient);
   eater.SetMood(Mood::Cheering);
+  Tween::MoveLocal(eater.GetNode(), _rest, 0.4f).Eased(Ease::OutBack);
+  Tween::RotateLocal(eater.GetNode(), _restEuler, 0.4f).Eased(Ease::OutBack);
 }
 
 }  // namespace zestivo::microscope_search

@@ -28,6 +28,8 @@ class Scientist final : public Component {
 
   Settings _settings;
   size_t _healed = 0;
+  Vec3 _rest = kZero;
+  Vec3 _restEuler = kZero;
 };
 
 }  // namespace zestivo::microscope_search
