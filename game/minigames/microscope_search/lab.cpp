@@ -160,10 +160,10 @@ void AddLab(Node& set) {
   AddModel(set, "Bench", CachedMesh(Cupboards), {}, {.gloss = 0.8f});
   AddModel(set, "Shelves", CachedMesh([] { return Shelves() + Chart(); }));
   AddModel(set, "BenchProps", CachedMesh(BenchProps));
-  AddFlame(set, {.position = {-2.7f, 0.55f, -0.4f}, .euler = kPointingUp, .scale = 0.5f, .reach = 0.25f}).Options.rate =
-      18;
-  AddSteam(set, {.position = {-2.7f, 2.35f, -0.4f}, .euler = kPointingUp, .scale = 0.45f, .reach = 0.7f}).Options.rate =
-      2.5f;
+  AddFlame(set, {.position = kBurner + Vec3(0, 0.55f, 0), .euler = kPointingUp, .scale = 0.5f, .reach = 0.25f})
+      .Options.rate = 18;
+  AddSteam(set, {.position = kBurner + Vec3(0, 2.35f, 0), .euler = kPointingUp, .scale = 0.45f, .reach = 0.7f})
+      .Options.rate = 2.5f;
 }
 
 Node& AddMicroscope(Node& set) {
