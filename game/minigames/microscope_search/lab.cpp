@@ -70,7 +70,8 @@ Shape TestTubeRack() {
 
 Shape Cupboards() {
   constexpr float kDepth = 0.6f;
-  Shape doors;
+  Shape doors =
+      Box({16, 2.9f, 0.2f}, 0.05f).Painted(kCupboard.Darker(0.3f), kMatte).Moved({0, -1.75f, kBenchFront + 0.4f});
   for (int i = 0; i < 4; ++i) {
     const float x = -3.75f + 2.5f * i;
     doors += Box({2.35f, 2.7f, 0.2f}, 0.12f, 2).Painted(kCupboard, kSatin).Moved({x, -1.75f, kBenchFront + 0.2f});

@@ -44,11 +44,11 @@ constexpr EaterLook kScientistLook{.skin = kSkin,
                                    .scarf = kSkyBlue};
 
 Shape ButtonConsole() {
-  const Shape body =
-      Box({16, 4.5f, 12}, 1.6f, 2)
-          .PaintedBy([](Vec3 p) { return std::fmod(p.x - p.z + 40, 4.0f) < 2 ? kYellow : kSlate; }, kSatin);
+  const Shape body = Box({16, 4.5f, 12}, 1.6f, 2).Painted(kSlate, kSatin).Moved({0, 2.25f, 0});
+  const Shape plate = Box({13.5f, 0.8f, 9.5f}, 0.35f, 2).Painted(kYellow).Moved({0, 4.5f, 0});
   const Shape collar = Lathe({{6, 0, 0, kPorcelain}, {6.2f, 1.2f, 0.4f}, {4.9f, 1.3f, 0.3f}, {4.8f, 0}}, 28);
-  return body.Moved({0, 2.25f, 0}) + collar.Moved({0, 4.4f, 0});
+  const Shape bolts = Ball(0.55f, 8).Painted(kSteel).Moved({5.9f, 4.9f, 3.9f}).Paired();
+  return body + plate + bolts + bolts.Scaled({1, 1, -1}) + collar.Moved({0, 4.7f, 0});
 }
 
 Shape ButtonCap() {
