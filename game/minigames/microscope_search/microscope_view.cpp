@@ -225,8 +225,7 @@ SickPepperCell& AddCell(Node& slide, const CellSpot& spot, int index) {
 
 }  // namespace
 
-MicroscopeView AddMicroscopeView(Camera& camera, MicroscopeSearchInputManager& input,
-                                 const std::vector<CellSpot>& cells) {
+MicroscopeView AddMicroscopeView(Camera& camera, MicroscopeSearchInputManager& input, std::span<const CellSpot> cells) {
   const float halfWidth = HalfWidthAt(camera, kViewDistance);
   const float fieldRadius = halfWidth * kFieldShare;
   const float slideScale = fieldRadius / kFieldRadius;
@@ -250,7 +249,7 @@ MicroscopeView AddMicroscopeView(Camera& camera, MicroscopeSearchInputManager& i
   Node& slide = container.AddChild("Slide", {.position = {0, 0, -0.12f}, .scale = Vec3(slideScale)});
   slide.SetLocalRotation(LookRotation({-1, 0, 0}, {0, 0, -1}));
 
-  MicroscopeView view{.container = container, .slide = slide};
+  MicroscopeView view{.container = container};
   for (size_t i = 0; i < cells.size(); ++i) view.cells.emplace_back(AddCell(slide, cells[i], static_cast<int>(i)));
 
   Node& injector = AddInjectorModel(slide, input);

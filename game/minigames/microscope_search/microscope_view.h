@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -9,7 +10,8 @@
 
 namespace zestivo::microscope_search {
 
-/// A cell of the layout, on the slide: `place.x` is up the screen and `place.y` to its left, in slide units.
+/// A cell of the layout on the slide, whose x runs up the screen and whose z runs to its left, with y towards the
+/// viewer: `place` is the cell's x and z, in the slide's units.
 struct CellSpot {
   Vec2 place;
   float size = 1;
@@ -24,15 +26,12 @@ inline constexpr Vec2 kInjectorStart{-2.95f, -2.7f};
 
 struct MicroscopeView {
   Ref<Node> container;
-  /// The slide, whose x runs up the screen and whose z runs to its left, with y towards the viewer.
-  Ref<Node> slide;
   Ref<InjectorController> injector;
   std::vector<Ref<SickPepperCell>> cells;
 };
 
 /// The view through the eyepiece, hung in front of the camera and switched off. The finger's drags are scaled so
 /// that the injector keeps up with it on the screen.
-MicroscopeView AddMicroscopeView(Camera& camera, MicroscopeSearchInputManager& input,
-                                 const std::vector<CellSpot>& cells);
+MicroscopeView AddMicroscopeView(Camera& camera, MicroscopeSearchInputManager& input, std::span<const CellSpot> cells);
 
 }  // namespace zestivo::microscope_search

@@ -31,7 +31,7 @@ constexpr Vec3 kPatientPlace{-1.3f, 0, -1.75f};
 constexpr Color kFade = Color::Hex(0x1B1433);
 
 /// Scattered over the field, one in the middle, and each within the needle's reach.
-const std::vector<CellSpot> kCells = {
+constexpr CellSpot kCells[] = {
     {{2.05f, 1.35f}, 1.05f}, {{1.3f, -1.95f}, 0.9f},    {{-0.2f, 0.55f}, 1.15f},
     {{-2.2f, 2.05f}, 0.95f}, {{-1.55f, -0.95f}, 0.85f},
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "game/minigames/microscope_search/injector_behaviour.h"
 #include "game/minigames/microscope_search/microscope_search_scenario_controller.h"
+#include "game/minigames/microscope_search/microscope_view.h"
 #include "game/minigames/microscope_search/template.h"
 #include "game/minigames/shared/drag_tool/injector_controller.h"
 #include "tests/game/minigames/shared/drag_game_test.h"
@@ -58,7 +59,7 @@ class MicroscopeSearchTest : public DragGameTest {
   void SteerTo(Vec3 world) { Drag(ScreenPointOf(world) - ScreenPointOf(Target())); }
   void SteerOnto(const SickPepperCell& cell) { SteerTo(cell.GetNode().Position()); }
   /// Somewhere in the field that no cell covers.
-  void SteerAway() { SteerTo(injector->GetNode().Parent()->ToWorld({-2.95f, 0, -2.7f})); }
+  void SteerAway() { SteerTo(injector->GetNode().Parent()->ToWorld({kInjectorStart.x, 0, kInjectorStart.y})); }
 
   void RunUntilTouching(const SickPepperCell& cell) {
     RunUntil([&] { return ColorOf(cell) != SickPepperCell::kSick || cell.HealFinished; });
