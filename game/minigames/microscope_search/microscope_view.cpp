@@ -91,7 +91,7 @@ Shape CellBody() {
                            return Lerp(kWhite, Color{0.86f, 0.86f, 0.86f, 1}, SmoothStep(0.2f, 0.4f, p.y));
                          });
   const Shape nucleus =
-      Ellipsoid({0.2f, 0.12f, 0.17f}, 10).Painted(Color{0.5f, 0.5f, 0.5f, 1}).Moved({-0.3f, 0.3f, 0.36f});
+      Ellipsoid({0.2f, 0.12f, 0.17f}, 10).Painted(Color{0.62f, 0.62f, 0.62f, 1}).Moved({-0.3f, 0.3f, 0.36f});
   const Shape specks = Ball(0.06f, 6).Painted(kWhite).Moved({0.45f, 0.28f, -0.3f}) +
                        Ball(0.045f, 6).Painted(kWhite).Moved({-0.45f, 0.28f, -0.38f});
   return body + nucleus + specks;
@@ -102,6 +102,14 @@ Shape CellEyes() {
                     Ball(0.095f, 10).Painted(kOutline).Moved({-0.03f, 0.07f, 0}) +
                     Ball(0.032f, 6).Painted(kWhite).Moved({0.02f, 0.15f, -0.03f});
   return eye.Moved({0.18f, 0.36f, 0.22f}) + eye.Moved({0.18f, 0.36f, -0.22f});
+}
+
+/// A pepper's stem on top of the cell, as the screen sees it.
+Shape CellStem() {
+  const Shape calyx = Ellipsoid({0.16f, 0.12f, 0.3f}, 10).Moved({0.68f, 0.22f, 0});
+  const Shape stem = Tube({{0.7f, 0.25f, 0}, {0.95f, 0.3f, 0.05f}, {1.08f, 0.32f, 0.2f}}, {0.08f, 0.065f, 0.055f},
+                          {.sides = 8, .steps = 3});
+  return (calyx + stem).Painted(kStem);
 }
 
 Shape SadMouth() {
@@ -217,6 +225,7 @@ SickPepperCell& AddCell(Node& slide, const CellSpot& spot, int index) {
   auto& sick = cell.Add<SickPepperCell>();
   Node& face = cell.AddChild("Face", {.euler = {0, -47.0f * index, 0}});
   AddTrim(face, "Eyes", CachedMesh(CellEyes));
+  AddTrim(face, "Stem", CachedMesh(CellStem));
   Node& sad = AddTrim(face, "Sad", CachedMesh(SadMouth));
   Node& happy = AddTrim(face, "Happy", CachedMesh(HappyMouth), {.active = false});
   cell.Add<CellFace>({.wobbler = wobbler, .sad = sad, .happy = happy, .burstParent = slide});
