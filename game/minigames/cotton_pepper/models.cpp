@@ -1,0 +1,87 @@
+#include "game/minigames/cotton_pepper/models.h"
+
+#include "game/art/food/peppers.h"
+#include "game/art/shapes/solids.h"
+
+namespace zestivo::cotton_pepper {
+
+using namespace art;
+
+Shape Tub() {
+  constexpr Color kInside = Color::Hex(0xDCE8F5);
+  return Lathe({{0, 0, 0, kSteel},
+                {1.7f, 0, 0.25f},
+                {2.05f, 0.5f, 0, kCandyPink},
+                {kTubRadius, 0.8f, 0.1f, kPorcelain},
+                {kTubRadius + 0.08f, kTubRim - 0.05f, 0.06f},
+                {kTubRadius - 0.05f, kTubRim, 0.04f, kInside},
+                {2.0f, 0.45f},
+                {1.6f, 0.08f, 0.3f},
+                {0, 0.08f}},
+               48);
+}
+
+Shape Spinner() {
+  const Shape head = Lathe({{0, 0, 0, kSteel},
+                            {0.42f, 0, 0.08f},
+                            {0.5f, 0.35f, 0.05f, kCandyBlush},
+                            {0.36f, 0.5f, 0.08f, kPorcelain},
+                            {0.12f, 0.56f},
+                            {0.12f, 0.72f, 0.04f, kSteel},
+                            {0, 0.74f}},
+                           20);
+  const Shape vane = Box({0.14f, 0.12f, 0.9f}, 0.05f).Painted(kCandyBlush).Moved({0, 0.3f, 0});
+  return head + vane.Ringed(3);
+}
+
+Shape Cart() {
+  constexpr Vec3 kBody{6.2f, 2.6f, 3.6f};
+  const Shape body = Box(kBody, 0.25f, 2)
+                         .PaintedBy(
+                             [](Vec3 p) {
+                               const bool stripe = std::fmod(p.x + 20.3f, 1.0f) < 0.5f;
+                               return p.y > 1.05f ? kPorcelain : stripe ? kCandyPink : kPorcelain;
+                             },
+                             kSatin)
+                         .Moved({0, -kBody.y / 2, 0});
+  const Shape top = Box({kBody.x + 0.3f, 0.22f, kBody.z + 0.3f}, 0.1f).Painted(kCandyBlush).Moved({0, -0.05f, 0});
+  const Shape wheel = (Torus(0.55f, 0.2f, 20, 8).Painted(kSlate, kSatin) + Rod(0.38f, 0.2f, 0.05f, 14).Painted(kYellow))
+                          .Turned({0, 0, 90});
+  Shape cart = body + top;
+  for (const float x : {-2.3f, 2.3f}) cart += wheel.Moved({x, -kBody.y - 0.05f, -kBody.z / 2 - 0.05f});
+  return cart;
+}
+
+Shape PepperSugarPack() {
+  constexpr Color kPaper = Color::Hex(0xFF5A3C);
+  const Shape bag = Box({1.0f, 1.35f, 0.5f}, 0.14f, 2)
+                        .PaintedBy([](Vec3 p) { return std::abs(p.y) < 0.28f ? kPorcelain : kPaper; }, kSatin)
+                        .Warped([](Vec3 p) { return Vec3(p.x * (1 - 0.08f * p.y), p.y, p.z * (1 - 0.35f * p.y)); });
+  const Shape fold = Box({1.02f, 0.2f, 0.18f}, 0.06f).Painted(kPaper.Lighter(0.25f), kSatin).Moved({0, 0.74f, 0});
+  const Shape spout =
+      Lathe({{0.16f, 0, 0, kYellow}, {0.2f, 0.2f, 0.05f}, {0.17f, 0.26f}, {0, 0.26f}}, 12).Moved({0.28f, 0.72f, 0});
+  const Shape emblem = Pepper({PepperKind::Chili, kRed})
+                           .Scaled({1.2f, 0.45f, 1})
+                           .Turned({-90, 0, 0})
+                           .Placed({0, 0, -0.27f}, {0, 0, -28}, 0.42f);
+  const Shape flames = Ball(0.11f, 8).Painted(kYellow).Moved({-0.3f, -0.45f, -0.24f}).Repeated(3, {0.3f, 0, 0});
+  return bag + fold + spout + emblem + flames;
+}
+
+Shape CandyStick() {
+  return Capsule({0, 0.25f, 0}, {0, -kStickLength, 0}, 0.07f, 8).Painted(Color::Hex(0xF3E2C4), kSatin);
+}
+
+Shape CandyOnStick(Color candy) {
+  const Shape floss = Ball(0.6f, 14).Warped([](Vec3 p) {
+    const float lumps = std::sin(p.x * 11) * std::sin(p.y * 9 + 1) * std::sin(p.z * 10 + 2);
+    return p * Vec3(1, 1.15f, 1) * (1 + 0.1f * lumps);
+  });
+  return CandyStick().Moved({0, kStickLength, 0}) +
+         floss
+             .PaintedBy([candy](Vec3 p) { return Lerp(candy, kPorcelain, SmoothStep(-0.4f, 0.9f, p.y) * 0.5f); },
+                        kMatte)
+             .Moved({0, kStickLength + 0.3f, 0});
+}
+
+}  // namespace zestivo::cotton_pepper
