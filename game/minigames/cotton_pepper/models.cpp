@@ -36,18 +36,26 @@ Shape Spinner() {
 
 Shape Cart() {
   constexpr Vec3 kBody{6.2f, 2.6f, 3.6f};
-  const Shape body = Box(kBody, 0.25f, 2)
-                         .PaintedBy(
-                             [](Vec3 p) {
-                               const bool stripe = std::fmod(p.x + 20.3f, 1.0f) < 0.5f;
-                               return p.y > 1.05f ? kPorcelain : stripe ? kCandyPink : kPorcelain;
-                             },
-                             kSatin)
-                         .Moved({0, -kBody.y / 2, 0});
-  const Shape top = Box({kBody.x + 0.3f, 0.22f, kBody.z + 0.3f}, 0.1f).Painted(kCandyBlush).Moved({0, -0.05f, 0});
+  constexpr int kSlats = 9;
+  const float slat = kBody.x / kSlats;
+  Shape cart;
+  for (int i = 0; i < kSlats; ++i) {
+    const Color color = i % 2 ? kPorcelain : kCandyPink;
+    cart += Box({slat + 0.02f, kBody.y - 0.3f, kBody.z}, 0.1f)
+                .Painted(color, kSatin)
+                .Moved({(i - (kSlats - 1) / 2.0f) * slat, -kBody.y / 2 - 0.1f, 0});
+  }
+  const Shape top =
+      Box({kBody.x + 0.3f, 0.3f, kBody.z + 0.3f}, 0.12f).Painted(kCandyBlush, kSatin).Moved({0, -0.1f, 0});
+  const Shape hem = Box({kBody.x + 0.2f, 0.25f, kBody.z + 0.2f}, 0.1f).Painted(kSlate, kSatin).Moved({0, -kBody.y, 0});
   const Shape wheel = (Torus(0.55f, 0.2f, 20, 8).Painted(kSlate, kSatin) + Rod(0.38f, 0.2f, 0.05f, 14).Painted(kYellow))
                           .Turned({0, 0, 90});
-  Shape cart = body + top;
+  const float front = -kBody.z / 2 - 0.06f;
+  const Shape badge = Rod(0.95f, 0.14f, 0.05f, 28).Painted(kPorcelain, kSatin).Turned({90, 0, 0}) +
+                      Torus(0.95f, 0.11f, 28, 8).Painted(kCandyBlush).Turned({90, 0, 0}) +
+                      Pepper({PepperKind::Chili, kRed}).Placed({0, 0, -0.12f}, {0, 0, -30}, 1.1f) +
+                      CandyOnStick(kCandyPink).Placed({-0.45f, -0.6f, -0.1f}, {0, 0, 25}, 0.42f);
+  cart += top + hem + badge.Scaled(0.8f).Moved({0, -0.95f, front});
   for (const float x : {-2.3f, 2.3f}) cart += wheel.Moved({x, -kBody.y - 0.05f, -kBody.z / 2 - 0.05f});
   return cart;
 }

@@ -21,20 +21,21 @@ namespace {
 // Places are as the camera sees them, with +z away from the viewer. The tools' axes want a camera that looks along -z,
 // so the whole set is turned round.
 constexpr Vec3 kSetEuler{0, 180, 0};
-constexpr art::Shot kShot{.from = {0, 9.8f, -11.6f}, .at = {0, 1.5f, 1.5f}, .fieldOfView = 40};
+constexpr art::Shot kShot{.from = {0, 8.6f, -13.4f}, .at = {0, 1.9f, 2.2f}, .fieldOfView = 41};
 
 constexpr Vec3 kPackStart{1.9f, 3.5f, -1};
 constexpr Rect kPackRange{{-1.6f, -1.3f}, {1.9f, 1.2f}};
 /// The pack stands up, a little towards the camera; tipped over, its mouth points down.
 constexpr Vec3 kPackRest{75, 0, 12};
-constexpr Vec3 kCandyStart{0, 1.75f, -0.2f};
+constexpr Vec3 kCandyStart{0, 1.5f, -0.5f};
 constexpr Rect kCandyRange{{-0.9f, -0.8f}, {0.9f, 0.7f}};
 /// From the candy along its stick, towards the hand that holds it.
 constexpr Vec3 kStickWay{0.5f, 0.75f, -0.45f};
 constexpr float kCandyBudScale = 0.25f;
+constexpr float kCandyToolScale = 1.7f;
 
-constexpr Vec3 kSeat{0, -0.45f, 4.7f};
-constexpr Vec3 kHandOver{1.15f, 2.35f, 3.3f};
+constexpr Vec3 kSeat{0, -0.6f, 4.3f};
+constexpr Vec3 kHandOver{1.5f, 2.6f, 2.8f};
 
 constexpr art::EaterLook kCustomerLook{.hair = art::Hair::Pigtails,
                                        .hairColor = Color::Hex(0xE07A32),
@@ -123,7 +124,7 @@ struct Candy {
 };
 
 Candy AddCandy(Node& set, CottonPepperInputManager& input, Node& handOver) {
-  Node& node = set.AddChild("CandyTool", {.position = kCandyStart, .active = false});
+  Node& node = set.AddChild("CandyTool", {.position = kCandyStart, .scale = Vec3(kCandyToolScale), .active = false});
   Node& bud = node.AddChild("Candy", {.scale = Vec3(kCandyBudScale)});
   bud.SetLocalRotation(FromToRotation(kDown, Normalized(kStickWay)));
   art::AddModel(bud, "Stick", art::CachedMesh(CandyStick));
@@ -150,8 +151,8 @@ Candy AddCandy(Node& set, CottonPepperInputManager& input, Node& handOver) {
                             .localSpace = true});
   auto& simulator = bud.Add<CottonCandySimulator>(
       {.endTransform = handOver,
-       .multiplierCoefficients = {.PositionZ = 1.4f, .TrailLifeTime = 2.2f, .TrailWidth = 5, .SimulationSpeed = 1.6f},
-       .values = {.InitialZValue = 0.3f, .TrailLifeTime = 0.25f, .TrailWidth = 0.07f},
+       .multiplierCoefficients = {.PositionZ = 1.4f, .TrailLifeTime = 1.6f, .TrailWidth = 14, .SimulationSpeed = 1.6f},
+       .values = {.InitialZValue = 0.3f, .TrailLifeTime = 0.3f, .TrailWidth = 0.035f},
        .colors = {.StartColor = kWhite, .TrailColors = {.Min = kCandyPink, .Max = kCandyBlush}},
        .maxCapacity = 100,
        .speedMultiplier = 1.25f});
@@ -192,7 +193,8 @@ MiniGameManager& Build(Node& root) {
   const Candy candy = AddCandy(set, input, handOver);
 
   Node& sittingMan = set.AddChild("SittingMan", {.position = kSeat});
-  auto& eater = art::AddEater(sittingMan, {.look = kCustomerLook, .chinUp = 18}, {.position = {0, 1.85f, 0}});
+  auto& eater =
+      art::AddEater(sittingMan, {.look = kCustomerLook, .chinUp = 16}, {.position = {0, 2.1f, 0}, .scale = Vec3(1.3f)});
   auto& customer = sittingMan.Add<Customer>({.eater = eater, .pack = pack.pack, .candy = candy.simulator});
 
   auto& game = root.Add<CottonPepperMinigameManager>({.camera = camera});
