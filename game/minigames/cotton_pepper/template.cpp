@@ -1,12 +1,14 @@
 #include "game/minigames/cotton_pepper/template.h"
 
 #include "game/art/characters/eater.h"
+#include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/effects/motions.h"
 #include "game/art/effects/particle_looks.h"
 #include "game/art/effects/streams.h"
 #include "game/art/scenery/stage.h"
 #include "game/art/shapes/solids.h"
+#include "game/framework/interface/easy_tutorial_handler.h"
 #include "game/minigames/cotton_pepper/candy_fluff.h"
 #include "game/minigames/cotton_pepper/cotton_pepper_scenario_controller.h"
 #include "game/minigames/cotton_pepper/customer.h"
@@ -173,6 +175,24 @@ Candy AddCandy(Node& set, CottonPepperInputManager& input, Node& handOver) {
   return {tool, candy, simulator};
 }
 
+/// Once the pack is gone, the hand shows how to spin the candy, until the player touches.
+void AddSpinTutorial(MiniGameManager& game, CottonPepperInputManager& input, PepperPack& pack, Node& candy) {
+  Node& node = game.GetNode().AddChild("SpinTutorial");
+  const HandMovementDataWithTransforms press{.renderingCamera = game.MiniGameCamera(),
+                                             .handActionType = HandActionTypes::Click,
+                                             .fromObject = candy,
+                                             .toObject = candy,
+                                             .loopType = LoopTypes::Normal,
+                                             .time = 0.9f};
+  auto& tutorial = node.Add<EasyTutorialHandler>({.tutorialPhases = {press}});
+  pack.OnScenarioFinish.Connect(tutorial, [&tutorial, &input, &candy, &node] {
+    art::PuffSmoke(node, candy.Position(), kCandyPink.Lighter(0.4f), {.scale = 1.4f});
+    tutorial.ShowTutorial(0, PepperCandy::kGrowSeconds);
+    input.OnSelected.Connect(tutorial, &EasyTutorialHandler::Finish);
+    input.OnDrag.Connect(tutorial, &EasyTutorialHandler::Finish);
+  });
+}
+
 Node& AddFinishParticle(Node& set) {
   Node& node = set.AddChild("FinishParticle", {.position = kHandOver + kUp * 0.4f, .active = false});
   art::AddSparkles(node, {.scale = 1.3f, .reach = 1.4f}).Options.rate = 26;
@@ -207,6 +227,7 @@ MiniGameManager& Build(Node& root) {
   candy.candy->OnScenarioFinish.Connect(customer, &Customer::Cheer);
   candy.candy->OnScenarioFinish.Connect(camera, [&camera] { art::CelebrateWin(camera); });
   AddDragTutorial(game, input, pack.tool->GetNode().Position(), set.ToWorld({0, 2.2f, 0}));
+  AddSpinTutorial(game, input, *pack.pack, candy.simulator->GetNode());
   return game;
 }
 
