@@ -114,7 +114,7 @@ TexturePtr Waves() {
   return Cached([] {
     return PaintTexture(64, [](Vec2 uv) {
       const float crest = Noise(uv, {4, 4}) + 0.5f * Noise(uv * 2.0f, {8, 8});
-      return Lerp(kSeaBlue, kFoam, SmoothStep(1.05f, 1.3f, crest));
+      return Lerp(kSeaBlue, kFoam, 0.85f * SmoothStep(1.12f, 1.32f, crest));
     });
   });
 }
@@ -129,7 +129,7 @@ LightAndShadowSettings SeasideLight() {
 
 void AddPier(Node& set) {
   AddFloor(set, {Planks(kPlank), {0, kDeck, 1}, {26, 13}, 2.4f});
-  Node& sea = AddFloor(set, {Waves(), {0, kSea, 30}, {90, 45}, 7});
+  Node& sea = AddFloor(set, {Waves(), {0, kSea, 30}, {90, 45}, 11});
   sea.Add<Bob>({.distance = 0.6f, .period = 9, .axis = kRight});
   AddModel(set, "Railing", CachedMesh(Railing));
   AddTrim(set, "Lighthouse", CachedMesh(Lighthouse), {.position = {8.5f, kSea, 26}, .scale = Vec3(1.6f)});
@@ -137,7 +137,8 @@ void AddPier(Node& set) {
       .Add<Sway>({.degrees = 5, .period = 3.1f});
   AddTrim(set, "Clouds", CachedMesh(Clouds), {}, {.lit = false})
       .Add<Bob>({.distance = 0.8f, .period = 16, .axis = kRight});
-  AddModel(set, "Gull", CachedMesh(Seagull), {.position = {5.2f, kDeck + 2.4f, kRailZ}, .euler = {0, 150, 0}})
+  AddModel(set, "Gull", CachedMesh(Seagull),
+           {.position = {-2.3f, kDeck + 2.35f, kRailZ}, .euler = {0, 210, 0}, .scale = Vec3(1.3f)})
       .Add<Sway>({.degrees = 10, .period = 2.2f, .axis = kUp});
   AddModel(set, "Bench", CachedMesh(Bench), {.position = {0, kDeck, 4.6f}});
   AddModel(set, "Wares", CachedMesh(CountWares));
