@@ -6,10 +6,10 @@ void PepperPack::OnCreate() {
   _restEuler = _settings.pack->LocalEuler();
   _trailModule = TrailModule(*_settings.cottonCarParticle);
   const Color min = _settings.trailColor.Min;
-  _progress = Tween::Value(*this, _settings.trailColor.Max, kEmptyColor, kPourSeconds,
-                           [this, min](Color reached) { _trailModule.SetColorBetween(min, reached); })
-                  .OnComplete(this, &PepperPack::Dispose)
-                  .Pause();
+  _tweenID = Tween::Value(*this, _settings.trailColor.Max, kEmptyColor, kPourSeconds,
+                          [this, min](Color reached) { _trailModule.SetColorBetween(min, reached); })
+                 .OnComplete(this, &PepperPack::Dispose)
+                 .Pause();
 }
 
 void PepperPack::OnStart() {
@@ -40,7 +40,7 @@ void PepperPack::StartPouring() {
 void PepperPack::StopPouring() {
   EmitParticleBy(0);
   EmitFireParticleBy(0);
-  _progress.Pause();
+  _tweenID.Pause();
 }
 
 void PepperPack::Turn(Vec3 euler, Tween::Callback then) {

@@ -49,7 +49,7 @@ class PepperPack final : public Component {
   void OnReleased();
   void EmitParticleBy(float rate) { _settings.particle->Options.rate = rate; }
   void EmitFireParticleBy(float rate) { _settings.fireParticle->Options.rate = rate; }
-  void ChangeCottonCarParticle() { _progress.Resume(); }
+  void ChangeCottonCarParticle() { _tweenID.Resume(); }
   void Dispose();
 
   bool IsPouring() const { return _settings.particle->Options.rate > 0; }
@@ -66,7 +66,7 @@ class PepperPack final : public Component {
 
   Settings _settings;
   TrailModule _trailModule;
-  Tween _progress;
+  Tween _tweenID;  ///< The progress of the pour, which runs only while the pack pours.
   Tween _turn;
   Vec3 _restEuler;
   bool _fingerDown = false;
