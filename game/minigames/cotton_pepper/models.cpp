@@ -80,6 +80,18 @@ Shape CandyStick() {
   return Capsule({0, 0.25f, 0}, {0, -kStickLength, 0}, 0.07f, 8).Painted(Color::Hex(0xF3E2C4), kSatin);
 }
 
+Shape Fluff() {
+  const auto tufted = [](Vec3 p) {
+    return p * (1 + 0.1f * std::sin(p.x * 13) * std::sin(p.y * 12 + 1) * std::sin(p.z * 13 + 2));
+  };
+  const auto shaded = [](Vec3 p) { return Lerp(kCandyBlush, kCandyPink.Lighter(0.4f), SmoothStep(-0.8f, 0.8f, p.y)); };
+  Shape cluster = Ball(0.62f, 12);
+  cluster += Ball(0.4f, 10).Moved({0.42f, 0.08f, 0}).Ringed(6);
+  cluster += Ball(0.38f, 10).Moved({0.26f, 0.38f, 0}).Ringed(4).Turned({0, 36, 0});
+  cluster += Ball(0.38f, 10).Moved({0.26f, -0.36f, 0}).Ringed(4).Turned({0, 18, 0});
+  return cluster.Warped(tufted).PaintedBy(shaded, kMatte);
+}
+
 Shape CandyOnStick(Color candy) {
   const Shape floss = Ball(0.6f, 14).Warped([](Vec3 p) {
     const float lumps = std::sin(p.x * 11) * std::sin(p.y * 9 + 1) * std::sin(p.z * 10 + 2);

@@ -26,6 +26,8 @@ art::Shape Cart();
 art::Shape PepperSugarPack();
 /// Hangs down from the origin.
 art::Shape CandyStick();
+/// A soft cluster of candy, about 1.6 across, centred on the origin.
+art::Shape Fluff();
 /// A finished candy on its stick, standing on y = 0.
 art::Shape CandyOnStick(Color candy);
 

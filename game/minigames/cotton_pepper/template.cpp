@@ -130,15 +130,7 @@ Candy AddCandy(Node& set, CottonPepperInputManager& input, Node& handOver) {
   Node& bud = node.AddChild("Candy", {.scale = Vec3(kCandyBudScale)});
   bud.SetLocalRotation(FromToRotation(kDown, Normalized(kStickWay)));
   art::AddModel(bud, "Stick", art::CachedMesh(CandyStick));
-  Node& fluff =
-      art::AddModel(bud, "Fluff", art::CachedMesh([] {
-                      return art::Ball(0.8f, 14)
-                          .Warped([](Vec3 p) {
-                            return p * (1 + 0.12f * std::sin(p.x * 9) * std::sin(p.y * 8 + 1) * std::sin(p.z * 9 + 2));
-                          })
-                          .Painted(kCandyPink, art::kMatte);
-                    }),
-                    {.scale = kZero}, {.glow = 0.25f});
+  Node& fluff = art::AddModel(bud, "Fluff", art::CachedMesh(Fluff), {.scale = kZero}, {.glow = 0.2f});
 
   bud.Add<ParticleEmitter>({.maxParticles = 320,
                             .shape = EmitterShape::Sphere(),
@@ -155,7 +147,7 @@ Candy AddCandy(Node& set, CottonPepperInputManager& input, Node& handOver) {
       {.endTransform = handOver,
        .multiplierCoefficients = {.PositionZ = 1.4f, .TrailLifeTime = 1.6f, .TrailWidth = 14, .SimulationSpeed = 1.6f},
        .values = {.InitialZValue = 0.3f, .TrailLifeTime = 0.3f, .TrailWidth = 0.035f},
-       .colors = {.StartColor = kWhite, .TrailColors = {.Min = kCandyPink, .Max = kCandyBlush}},
+       .colors = {.StartColor = kWhite, .TrailColors = {.Min = kCandyPink.Lighter(0.45f), .Max = kCandyBlush}},
        .maxCapacity = 100,
        .speedMultiplier = 1.25f});
   fluff.Add<CandyFluff>(simulator);
