@@ -63,7 +63,9 @@ void ParticleEmitter::Draw(FrameGeometry& geometry) {
 
   for (size_t i = 0; Options.trail && i < _ribbons.size(); ++i) {
     const Particle& particle = _particles[i];
-    _ribbons[i].Draw(geometry, *Options.trail, painter.toWorld, particle.scale * painter.spaceScale, colorOf(particle));
+    const Color tint =
+        Options.trailColors ? particle.trailColor * Options.colorOverLife.At(LifeOf(particle)) : colorOf(particle);
+    _ribbons[i].Draw(geometry, *Options.trail, painter.toWorld, particle.scale * painter.spaceScale, tint);
   }
   for (const Particle& particle : _particles) {
     painter.Paint(particle, Options.sizeOverLife.At(LifeOf(particle)), colorOf(particle));

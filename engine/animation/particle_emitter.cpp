@@ -110,6 +110,7 @@ ParticleEmitter::Particle* ParticleEmitter::Spawn() {
       .age = 0,
       .lifetime = Options.lifetime.Pick(_random),
       .phase = _random.Range(0, kTau),
+      .trailColor = Options.trailColors ? Options.trailColors->At(_random.Unit()) : kWhite,
   });
 }
 

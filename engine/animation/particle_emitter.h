@@ -30,6 +30,7 @@ class ParticleEmitter final : public VisualEffect {
     float age;
     float lifetime;
     float phase;
+    Color trailColor;  ///< Its own tint, if the trails have colours of their own.
   };
 
   explicit ParticleEmitter(Settings settings);

@@ -106,6 +106,8 @@ struct ParticleSettings {
 
   ParticleLook look;
   std::optional<TrailStyle> trail;  ///< Behind each particle, tinted by it, and as wide as the style says.
+  /// Tints each trail with the colour at a random place from 0 to 1, in place of its particle's start colour.
+  std::optional<Gradient> trailColors;
   std::optional<ParticleCollisions> collisions;
 
   bool localSpace = false;     ///< Particles follow the node after their birth.

@@ -91,5 +91,28 @@ TEST_F(ParticleTest, ATrailReachesBackItsTimeAndDrainsAtRest) {
   }
 }
 
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+TEST_F(ParticleTest, TrailsWithColoursOfTheirOwnTakeOneEachAndLeaveTheParticlesWhite) {
+  node.Add<ParticleEmitter>({.rate = 40,
+                             .speed = 2,
+                             .look = {.mesh = MakeMesh({})},
+                             .trail = TrailStyle{.taper = 1.0f},
+                             .trailColors = OneOf({kRed, kBlue})});
+  RunSeconds(0.5);
+  FrameGeometry geometry;
+  geometry.Gather({0, 0, -100}, kNoRotation, kAllLayers);
+  int red = 0;
+  int blue = 0;
+  for (const DrawVertex& vertex : geometry.Vertices()) {
+    ASSERT_TRUE(vertex.color == Rgba8(kRed) || vertex.color == Rgba8(kBlue));
+    ++(vertex.color == Rgba8(kRed) ? red : blue);
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(blue, 0);
+  for (const auto& instance : geometry.Instances()) EXPECT_EQ(instance.color, kWhite);
+}
+
 }  // namespace
 }  // namespace zestivo

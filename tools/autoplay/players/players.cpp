@@ -16,6 +16,7 @@ Player PlayThrowHalo;
 Player PlayWheelOfFortune;
 Player PlayBlendGame;
 Player PlayMicroscopeSearch;
+Player PlayCottonPepper;
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr Row kPlayers[] = {
     {"WheelOfFortune", PlayWheelOfFortune},
     {"BlendGame", PlayBlendGame},
     {"MicroscopeSearch", PlayMicroscopeSearch},
+    {"CottonPepper", PlayCottonPepper},
     // clang-format on
 };
 
