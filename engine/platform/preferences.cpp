@@ -6,9 +6,9 @@
 
 namespace zestivo {
 
-Preferences::Preferences(const std::optional<std::filesystem::path>& file) {
+Preferences::Preferences(const std::optional<std::filesystem::path>& file, const Check& check) {
   if (!file) return;
-  _file = std::make_unique<PreferencesFile>(*file);
+  _file = std::make_unique<PreferencesFile>(*file, check);
   _values = _file->Load();
 }
 
@@ -48,7 +48,12 @@ void Preferences::StopSaving() {
 }
 
 void Preferences::Commit() {
-  if (std::exchange(_hasChanges, false) && _file) _file->Save(_values);
+  if (!_file) return;
+  if (std::exchange(_hasChanges, false)) {
+    _file->Save(_values);
+  } else {
+    _file->RetryIfFailing();
+  }
 }
 
 void Preferences::Set(std::string_view key, Value value) {
