@@ -51,7 +51,7 @@ TEST_P(UnfitStoredValues, ReadAsDefaultsAndAreHealedByTheNextSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnfitStoredValues, testing::Values("null", R"("hot")", "[1]", R"({"a":1})"),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& instance) { return std::to_string(instance.index); });
 
 using StoredData = KitTest;
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, CountryAnswers,
                          testing::Values(Answer{"TR", "TR"}, Answer{"US\n", "US"}, Answer{" de \r\n", "DE"},
                                          Answer{"none", "NOT-SET"}, Answer{"USA", "NOT-SET"}, Answer{"U\n", "NOT-SET"},
                                          Answer{"", "NOT-SET"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& instance) { return std::to_string(instance.index); });
 
 TEST_F(StoredData, AHugeCountryAnswerIsRefused) {
   Http::AnswerWith([](const std::string&) { return HttpResponse{.status = 200, .body = std::string(1 << 20, 'U')}; });
