@@ -1,7 +1,11 @@
 #include "engine/platform/preferences.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/preferences_file.h"
 
 namespace zestivo {
@@ -33,6 +37,11 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
   const auto* value = Find<std::string>(key);
   return std::string(value ? *value : fallback);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) return Log::Error(fmt::format("The preference '{}' keeps its value, not {}", key, value));
+  Get().Set(key, double{value});
 }
 
 void Preferences::Remove(std::string_view key) { Get()._hasChanges |= Get()._values.Remove(key); }

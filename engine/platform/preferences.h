@@ -25,7 +25,8 @@ class Preferences : public Current<Preferences> {
   static bool Has(std::string_view key) { return Get()._values.Contains(key); }
 
   static void SetInt(std::string_view key, int value) { Get().Set(key, int64_t{value}); }
-  static void SetFloat(std::string_view key, float value) { Get().Set(key, double{value}); }
+  /// A number that is not finite is logged and not kept.
+  static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value) { Get().Set(key, value); }
   static void Remove(std::string_view key);
   static void Clear();

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/json.h"
@@ -51,6 +52,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossRuns) {
     Preferences preferences(file);
     Preferences::SetInt("int", INT32_MIN);
     Preferences::SetFloat("float", 0.1f);
+    Preferences::SetFloat("float", NAN);
     Preferences::SetFloat("whole", 3);
     Preferences::SetString("text", "jalapeño\n");
     Preferences::SetInt("gone", 1);
