@@ -21,8 +21,8 @@ void CheckInstallation() {
 
 }  // namespace
 
-// A folder that cannot be written may still hold progress to start from, so it is used all the same.
-// Two copies on one folder would each save over the other's progress.
+// A folder that cannot be written may still hold progress to start from, so it is used all the same. Only one copy of
+// the game may use it: two would each save over the other's progress.
 Game::DataFolder::DataFolder(const std::optional<std::filesystem::path>& folder) {
   if (folder) {
     if (!PrepareWritableFolder(*folder)) {
