@@ -8,6 +8,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/font.h"
+#include "game/framework/progress/game_data.h"
 
 namespace zestivo {
 namespace {
@@ -20,12 +21,16 @@ void CheckInstallation() {
 
 }  // namespace
 
-// A folder that cannot be written may still hold progress to start from, so it is used all the same.
+// A folder that cannot be written may still hold progress to start from, so it is used all the same. Only one copy of
+// the game may use it: two would each save over the other's progress.
 Game::DataFolder::DataFolder(const std::optional<std::filesystem::path>& folder) {
-  Paths::SetDataFolder(folder);
-  if (folder && !PrepareWritableFolder(*folder)) {
-    std::fprintf(stderr, "zestivo: warning: cannot write to %s, so progress will not be saved\n", folder->c_str());
+  if (folder) {
+    if (!PrepareWritableFolder(*folder)) {
+      std::fprintf(stderr, "zestivo: warning: cannot write to %s, so progress will not be saved\n", folder->c_str());
+    }
+    lock.emplace(*folder);
   }
+  Paths::SetDataFolder(folder);
 }
 
 Game::DataFolder::~DataFolder() { Paths::SetDataFolder(std::nullopt); }
@@ -33,7 +38,7 @@ Game::DataFolder::~DataFolder() { Paths::SetDataFolder(std::nullopt); }
 Game::Game(const Options& options, const Clock& clock, Display display)
     : _dataFolder(options.dataFolder),
       _log(Paths::Data("zestivo.log"), options.verbose),
-      _engine(clock, {.seed = options.seed.value_or(0)}) {
+      _engine(clock, {.seed = options.seed.value_or(0), .checkPreferences = GameData::CheckSavedProgress}) {
   Log::Info(fmt::format("Zestivo {} (build {}), seed {}", BuildInfo::Version(), BuildInfo::BuildNumber(),
                         options.seed.value_or(0)));
   CheckInstallation();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log_file.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -31,10 +32,12 @@ class Game {
   Renderer& GetRenderer() { return _renderer.value(); }
 
  private:
-  /// Makes a folder the data folder while it lives.
+  /// Makes a folder the data folder while it lives, and keeps other copies of the game out of it.
   struct DataFolder {
     explicit DataFolder(const std::optional<std::filesystem::path>& folder);
     ~DataFolder();
+
+    std::optional<FolderLock> lock;
   };
 
   void OpenDisplay(const Options& options, Display display);

@@ -1,14 +1,18 @@
 #include "engine/platform/preferences.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/preferences_file.h"
 
 namespace zestivo {
 
-Preferences::Preferences(const std::optional<std::filesystem::path>& file) {
+Preferences::Preferences(const std::optional<std::filesystem::path>& file, const Check& check) {
   if (!file) return;
-  _file = std::make_unique<PreferencesFile>(*file);
+  _file = std::make_unique<PreferencesFile>(*file, check);
   _values = _file->Load();
 }
 
@@ -35,6 +39,11 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return std::string(value ? *value : fallback);
 }
 
+void Preferences::SetFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) return Log::Error(fmt::format("The preference '{}' keeps its value, not {}", key, value));
+  Get().Set(key, double{value});
+}
+
 void Preferences::Remove(std::string_view key) { Get()._hasChanges |= Get()._values.Remove(key); }
 
 void Preferences::Clear() {
@@ -48,7 +57,12 @@ void Preferences::StopSaving() {
 }
 
 void Preferences::Commit() {
-  if (std::exchange(_hasChanges, false) && _file) _file->Save(_values);
+  if (!_file) return;
+  if (std::exchange(_hasChanges, false)) {
+    _file->Save(_values);
+  } else {
+    _file->RetryIfFailing();
+  }
 }
 
 void Preferences::Set(std::string_view key, Value value) {

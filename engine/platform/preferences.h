@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ class Preferences : public Current<Preferences> {
   static bool Has(std::string_view key) { return Get()._values.Contains(key); }
 
   static void SetInt(std::string_view key, int value) { Get().Set(key, int64_t{value}); }
-  static void SetFloat(std::string_view key, float value) { Get().Set(key, double{value}); }
+  /// A number that is not finite is logged and not kept.
+  static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value) { Get().Set(key, value); }
   static void Remove(std::string_view key);
   static void Clear();
@@ -32,12 +34,15 @@ class Preferences : public Current<Preferences> {
   /// From now on writes last only until the game ends, and the file stays as it is.
   static void StopSaving();
 
-  /// Without a file the values live in memory.
-  explicit Preferences(const std::optional<std::filesystem::path>& file);
+  /// What is wrong with stored values, or nothing when they are fit to use.
+  using Check = std::function<std::string(const Table&)>;
+
+  /// Without a file the values live in memory. A file whose values fail the check is treated as damaged.
+  explicit Preferences(const std::optional<std::filesystem::path>& file, const Check& check = {});
   /// Commits, and waits for the disk.
   ~Preferences();
 
-  /// Hands the changes since the last commit to the writing thread.
+  /// Hands the changes since the last commit to the writing thread, or everything again while saves are failing.
   void Commit();
 
  private:

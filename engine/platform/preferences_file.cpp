@@ -12,12 +12,12 @@ namespace zestivo {
 
 namespace fs = std::filesystem;
 
-PreferencesFile::PreferencesFile(const fs::path& file)
-    : _file(file), _spare(file.string() + ".bak"), _writer([this] { WriteNewest(); }) {}
+PreferencesFile::PreferencesFile(const fs::path& file, Check check)
+    : _file(file), _spare(file.string() + ".bak"), _check(std::move(check)), _writer([this] { WriteNewest(); }) {}
 
 PreferencesFile::~PreferencesFile() {
   _writer.WaitUntilIdle();
-  if (_isFailing) _writer.Request();
+  if (_failures.IsFailing()) _writer.Request();
 }
 
 Table PreferencesFile::Load() {
@@ -36,11 +36,18 @@ void PreferencesFile::Save(Table values) {
   _writer.Request();
 }
 
+void PreferencesFile::RetryIfFailing() {
+  if (!_isReadOnly && _failures.ShouldRetry()) _writer.Request();
+}
+
 std::optional<Table> PreferencesFile::ReadOrSetAside(const fs::path& file) {
   try {
-    const std::optional<std::string> text = ReadFile(file);
+    const std::optional<std::string> text = ReadFile(file, Links::Refuse);
     if (!text) return std::nullopt;
-    return ParseJson(*text).As<Table>();
+    Table values = ParseJson(*text).As<Table>();
+    const std::string fault = _check ? _check(values) : "";
+    if (fault.empty()) return values;
+    Log::Error(fmt::format("{} is damaged: {}", file.string(), fault));
   } catch (const std::runtime_error& error) {
     Log::Error(fmt::format("{} is damaged: {}", file.string(), error.what()));
   }
@@ -61,9 +68,9 @@ void PreferencesFile::WriteNewest() {
     const std::string text = ToJson(values) + "\n";
     WriteFileAtomically(_file, text);
     WriteFileAtomically(_spare, text);
-    _isFailing = false;
+    _failures.Succeeded();
   } catch (const std::system_error& error) {
-    if (!std::exchange(_isFailing, true)) Log::Warning(fmt::format("Preferences are not saved: {}", error.what()));
+    _failures.Failed(error);
   }
 }
 

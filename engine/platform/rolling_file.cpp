@@ -1,5 +1,7 @@
 #include "engine/platform/rolling_file.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "engine/core/log.h"
@@ -41,14 +43,21 @@ void RollingFile::WritePending() {
     lines.swap(_pending);
   }
   try {
-    Write(lines);
+    const bool written = Write(lines);
+    if (!written && !std::exchange(_isDropping, true)) {
+      Log::Warning(fmt::format("The disk is almost full, so lines for {} are dropped", _file->string()));
+    }
+    _isDropping = !written;
   } catch (const std::system_error& error) {
     if (!std::exchange(_hasWarned, true)) Log::Warning(error.what());
   }
 }
 
-void RollingFile::Write(std::string_view lines) const {
-  fs::create_directories(fs::absolute(*_file).parent_path());
+bool RollingFile::Write(std::string_view lines) const {
+  const fs::path folder = fs::absolute(*_file).parent_path();
+  fs::create_directories(folder);
+  const std::optional<uint64_t> free = FreeBytes(folder);
+  if (free && *free < lines.size() + kSpaceKeptFree) return false;
   while (!lines.empty()) {
     const size_t used = fs::exists(*_file) ? std::min<size_t>(fs::file_size(*_file), _maxBytes) : 0;
     const size_t length = FittingLength(lines, _maxBytes - used);
@@ -59,6 +68,7 @@ void RollingFile::Write(std::string_view lines) const {
       lines.remove_prefix(length);
     }
   }
+  return true;
 }
 
 }  // namespace zestivo

@@ -24,10 +24,11 @@
 namespace zestivo {
 
 struct Engine::Systems {
-  explicit Systems(const Clock& clock) : time(clock) {}
+  Systems(const Clock& clock, const Preferences::Check& checkPreferences)
+      : time(clock), preferences(Paths::Data("preferences.json"), checkPreferences) {}
 
   Time time;
-  Preferences preferences{Paths::Data("preferences.json")};
+  Preferences preferences;
   Reachability reachability;
   Haptics haptics;
   Http http;
@@ -39,7 +40,8 @@ struct Engine::Systems {
   EffectRunner effects;
 };
 
-Engine::Engine(const Clock& clock, const Settings& settings) : _systems(std::make_unique<Systems>(clock)) {
+Engine::Engine(const Clock& clock, const Settings& settings)
+    : _systems(std::make_unique<Systems>(clock, settings.checkPreferences)) {
   Random() = RandomStream(settings.seed);
   Environment::Active() = {};
   Screen::SetRenderScale(1);

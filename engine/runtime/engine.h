@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/current.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/load_phase.h"
 
 namespace zestivo {
@@ -14,6 +15,8 @@ class Engine : public Current<Engine> {
  public:
   struct Settings {
     uint64_t seed = 0;
+    /// Stored preferences that fail it are set aside as damaged.
+    Preferences::Check checkPreferences;
   };
 
   Engine(const Clock& clock, const Settings& settings);

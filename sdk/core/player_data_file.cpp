@@ -50,6 +50,10 @@ void PlayerDataFile::RequestWrite() {
   if (_isWritable) _writer.Request();
 }
 
+void PlayerDataFile::RetryIfFailing() {
+  if (_isWritable && _failures.ShouldRetry()) _writer.Request();
+}
+
 void PlayerDataFile::Erase() {
   _isWritable = false;
   WaitForWrites();
@@ -59,7 +63,7 @@ void PlayerDataFile::Erase() {
 }
 
 void PlayerDataFile::Read() {
-  if (Try("read", *_path, [&] { _data = Parse(ReadFile(*_path).value_or("")); })) return;
+  if (Try("read", *_path, [&] { _data = Parse(ReadFile(*_path, Links::Refuse).value_or("")); })) return;
   // A file that could be neither read nor set aside is never overwritten.
   _isWritable = Try("set aside", *_path, [&] { SetFileAside(*_path); });
 }
@@ -68,7 +72,14 @@ void PlayerDataFile::Write() {
   std::unique_lock lock(_dataMutex);
   const Value content = _data;
   lock.unlock();
-  Try("write", *_path, [&] { WriteFileAtomically(*_path, EncodeUtf16(ToJson(content))); });
+  try {
+    WriteFileAtomically(*_path, EncodeUtf16(ToJson(content)));
+    _failures.Succeeded();
+  } catch (const std::system_error& failure) {
+    _failures.Failed(failure);
+  } catch (const std::exception& failure) {
+    Log::Error(fmt::format("Cannot write {}: {}", _path->string(), failure.what()));
+  }
 }
 
 }  // namespace zestivo::sdk

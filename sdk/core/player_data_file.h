@@ -6,13 +6,15 @@
 
 #include "engine/core/value.h"
 #include "engine/platform/background_job.h"
+#include "engine/platform/save_failures.h"
 
 namespace zestivo::sdk {
 
 /// A table that is kept in a file as one JSON object in UTF-16, and written off the frame.
 class PlayerDataFile {
  public:
-  /// A file that does not parse is set aside. Without a path the table lives in memory.
+  /// A file that does not parse, or is no regular file of a sane size, is set aside. Without a path the table lives in
+  /// memory.
   explicit PlayerDataFile(std::optional<std::filesystem::path> path);
 
   std::optional<Value> Find(std::string_view key) const;
@@ -21,6 +23,8 @@ class PlayerDataFile {
   /// Returns at once. One write at a time replaces the file with the table as it is then, so of the requests that
   /// have to wait only the newest is served.
   void RequestWrite();
+  /// Writes again when the last write failed, at most once a second.
+  void RetryIfFailing();
   void WaitForWrites() { _writer.WaitUntilIdle(); }
   /// Empties the table, deletes the file and writes no more.
   void Erase();
@@ -31,6 +35,7 @@ class PlayerDataFile {
 
   const std::optional<std::filesystem::path> _path;
   bool _isWritable;
+  SaveFailures _failures{"The player's data"};
   mutable std::mutex _dataMutex;
   Table _data;
   BackgroundJob _writer{[this] { Write(); }};

@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "sdk/core/country_code.h"
 #include "sdk/core/function_binder.h"
 #include "sdk/core/sdk_query.h"
 #include "sdk/core/utilities/string_utilities.h"
@@ -132,6 +133,11 @@ void QuorvelSDK::GetRemoteDocument(bool forceServerFetching, DocumentCallback ca
 std::string QuorvelSDK::GetCountry() { return FunctionBinder::Get<std::string>(SDKQuery::IPLocation::GET_IP_LOCATION); }
 
 void QuorvelSDK::GetCountry(TextCallback callback) {
+  // A country that an earlier run stored is known at once, and no lookup will be announced.
+  if (FunctionBinder::ContainsKey(SDKQuery::IPLocation::GET_IP_LOCATION) && IsCountryCode(GetCountry())) {
+    if (callback) callback(GetCountry());
+    return;
+  }
   DoIfOrWhenOccured(events::kCountryObtained, [callback] {
     if (callback) callback(GetCountry());
   });

@@ -73,7 +73,7 @@ class QuorvelSDK : public EventBus {
   static bool RC_GetBool(std::string_view key, bool defaultValue);
   static void GetRemoteDocument(bool forceServerFetching, DocumentCallback callback, std::vector<std::string> path);
   static std::string GetCountry();
-  /// Calls back once the lookup has ended.
+  /// Calls back at once with a country that is known, and otherwise once the lookup has ended.
   static void GetCountry(TextCallback callback);
   static ICoroutineRunner& CoroutineRunner();
 

@@ -1,7 +1,11 @@
 #include "sdk/core/user_data.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/quit_request.h"
@@ -20,7 +24,11 @@ struct Store {
   }
 
   void SaveIfUpdated() {
-    if (std::exchange(hasChanges, false)) file.RequestWrite();
+    if (std::exchange(hasChanges, false)) {
+      file.RequestWrite();
+    } else {
+      file.RetryIfFailing();
+    }
   }
 
   void ForceSave() {
@@ -31,6 +39,7 @@ struct Store {
   PlayerDataFile file{Paths::Data("playerData.bin")};
   TextMap<std::vector<DataCallback>> alteringCallbacks;
   TextSet convertedPreferenceKeys;
+  TextSet reportedKeys;
   bool hasChanges = false;
 };
 
@@ -49,11 +58,22 @@ T LoadWithPreferences(std::string_view key, T defaultValue, bool tryPreferencesF
   return UserData::Load(key, defaultValue);
 }
 
+bool IsNotFinite(const Value& value) {
+  if (const auto* number = value.TryAs<double>()) return !std::isfinite(*number);
+  if (const auto* number = value.TryAs<float>()) return !std::isfinite(*number);
+  return false;
+}
+
 }  // namespace
 
 void UserData::Init() { TheStore(); }
 
 void UserData::Save(std::string_view key, const Value& value) {
+  if (IsNotFinite(value)) {
+    Log::Error(
+        fmt::format("The player's data keeps '{}' as it was, for {} is not a number to keep", key, value.ToText()));
+    return;
+  }
   Store& store = TheStore();
   store.file.Set(key, value);
   if (const auto found = store.alteringCallbacks.find(key); found != store.alteringCallbacks.end()) {
@@ -63,6 +83,13 @@ void UserData::Save(std::string_view key, const Value& value) {
 }
 
 std::optional<Value> UserData::Find(std::string_view key) { return TheStore().file.Find(key); }
+
+void UserData::ReportUnfitValue(std::string_view key, const std::exception& failure) {
+  if (TheStore().reportedKeys.emplace(key).second) {
+    Log::Warning(
+        fmt::format("The player's data holds an unfit '{}', which reads as its default: {}", key, failure.what()));
+  }
+}
 
 Value UserData::Require(std::string_view key) {
   if (const std::optional<Value> value = Find(key)) return *value;

@@ -12,7 +12,8 @@ class UserData {
   /// Load hook.
   static void Init();
 
-  /// Runs the key's altering callbacks before it returns.
+  /// Runs the key's altering callbacks before it returns. A number that is not finite is logged and not kept: the key
+  /// keeps its value, and the callbacks do not run.
   static void Save(std::string_view key, const Value& value);
   static bool HasKey(std::string_view key) { return Find(key).has_value(); }
 
@@ -21,11 +22,18 @@ class UserData {
   static T Load(std::string_view key) {
     return Unbox<T>(Require(key));
   }
-  /// The value converted to a `T` (see `ConvertTo`), or the default for a missing key.
+  /// The value converted to a `T` (see `ConvertTo`), or the default for a missing key. A value that does not convert
+  /// reads as the default too, and is logged the first time, so that a stored value gone bad does not stop the kit.
   template <class T>
   static T Load(std::string_view key, T defaultValue) {
     const std::optional<Value> value = Find(key);
-    return value ? ConvertTo<T>(*value) : defaultValue;
+    if (!value) return defaultValue;
+    try {
+      return ConvertTo<T>(*value);
+    } catch (const std::exception& failure) {
+      ReportUnfitValue(key, failure);
+      return defaultValue;
+    }
   }
   /// With the flag, the first such read of a key in this process takes over what the engine's preferences hold for it.
   static int Load(std::string_view key, int defaultValue, bool tryPreferencesFirst);
@@ -43,6 +51,7 @@ class UserData {
  private:
   static std::optional<Value> Find(std::string_view key);
   static Value Require(std::string_view key);
+  static void ReportUnfitValue(std::string_view key, const std::exception& failure);
 };
 
 }  // namespace zestivo::sdk

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "engine/platform/build_info.h"
@@ -32,6 +34,12 @@ TEST(ProgramTest, AnswersHelpAndVersionWithoutStarting) {
 }
 
 TEST(ProgramTest, RefusesWhatItCannotDoInOneLine) {
+  const TemporaryFolder files;
+  const std::string fifo = files / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string endless = files / "endless";
+  fs::create_symlink("/dev/zero", endless);
+  const auto services = [&](const char* text) { return std::string(files.Write("services.json", text)); };
   const std::pair<Words, std::string> cases[] = {
       {{"--hot"}, "--hot"},
       {{"--size"}, "--size"},
@@ -46,6 +54,10 @@ TEST(ProgramTest, RefusesWhatItCannotDoInOneLine) {
       {{"--variant", "1"}, "--game"},
       {{"--game", "NoSuchGame"}, "NoSuchGame"},
       {{"--data-dir", ""}, "--data-dir"},
+      {{"--services", fifo}, "fifo is not a regular file"},
+      {{"--services", endless}, "endless is not a regular file"},
+      {{"--services", services(R"({"analytics":{"dependencyCheckSeconds":1e300}})")}, "from 0 to 3600"},
+      {{"--services", services(R"({"country":{"timeoutSeconds":1e300}})")}, "from 0 to 3600"},
       {{}, "display"},
   };
   for (const auto& [options, named] : cases) {
@@ -105,6 +117,23 @@ TEST_F(WindowedProgramTest, WarnsOnceAboutAnUnwritableDataFolderAndPlaysOn) {
 
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_THAT(game.Errors(), IsOneLineWith("warning: cannot write"));
+}
+
+TEST_F(WindowedProgramTest, ASecondCopyOnOneDataFolderSaysSoAndAKilledOneKeepsNobodyOut) {
+  const TemporaryFolder data;
+  ChildProcess first = Start({"--data-dir", data.Path()});
+  WaitForWindow();
+  ChildProcess second = Start({"--data-dir", data.Path()});
+
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(second.Errors(), IsOneLineWith("another copy of the game is using " + data.Path().string()));
+  first.SendSignal(SIGKILL);
+  first.Wait();
+  ChildProcess third = Start({"--data-dir", data.Path()});
+  WaitForWindow();
+  third.SendSignal(SIGTERM);
+  EXPECT_EQ(third.Wait(), 0);
+  EXPECT_EQ(third.Errors(), "");
 }
 
 }  // namespace

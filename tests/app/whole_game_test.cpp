@@ -1,4 +1,6 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/scene_content.h"
 #include "app/simulated_game.h"
@@ -69,9 +71,27 @@ TEST(SavedProgressTest, ANewStartResumesAndTrialsInBetweenChangeNothing) {
   EXPECT_EQ(Visit::Money(), 70);
 }
 
+TEST(SavedProgressTest, AnUnfitLevelIsSetAsideAndTheSpareCopyIsPlayed) {
+  const TemporaryFolder data;
+  VisitApart({.dataFolder = data.Path()}, [](Visit& visit) { visit.WinLevel(70); });
+  for (const char* level : {"10.0", "\"10\"", "-5", "null"}) {
+    SCOPED_TRACE(level);
+    const std::string unfit = fmt::format(R"({{"__FISHLEVELSAVEKEY__":{},"__SCORESAVEKEY__":70}})", level);
+    data.Write("preferences.json", unfit);
+    VisitApart({.dataFolder = data.Path()}, [](Visit&) { EXPECT_EQ(Visit::LevelNumber(), 2); });
+    EXPECT_EQ(data.Read("preferences.json.damaged"), unfit);
+    EXPECT_THAT(data.Read("zestivo.log"), testing::HasSubstr("__FISHLEVELSAVEKEY__"));
+    std::filesystem::remove(data / "preferences.json.damaged");
+  }
+}
+
 TEST(RemoteFileTest, AFaultyOneIsLoggedAndTheGamePlays) {
   const TemporaryFolder folder;
+  ASSERT_EQ(mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "endless.json");
   const std::filesystem::path files[] = {
+      folder / "fifo.json",
+      folder / "endless.json",
       folder / "missing.json",
       folder.Write("garbage.json", "{ hot"),
       folder.Write("list.json", "[1, 2]"),

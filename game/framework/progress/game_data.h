@@ -12,4 +12,8 @@ inline constexpr Saved<int> CurrentKeyCount{"__REWARDEDKEYKEY__"};
 inline constexpr Saved<bool> Vibration{"__VIBRATIONKEY__", true};
 inline constexpr Saved<int> RewardedSpinCount{"__REWARDEDSPINKEY"};
 
+/// What is wrong with the progress among stored preferences: a value of another type, or a level out of range. Nothing
+/// when it is sound, or when there is none.
+std::string CheckSavedProgress(const Table& preferences);
+
 }  // namespace zestivo::GameData

@@ -37,6 +37,8 @@ class Saved {
 
   void Add(int change) const requires std::is_same_v<T, int> { Set(SaturatingAdd(Get(), change)); }
 
+  const char* Key() const { return _key; }
+
  private:
   const char* _key;
   T _fallback;

@@ -13,7 +13,7 @@ constexpr Vec3 kPlace{-3.15f, kCounterTop, 1.5f};
 constexpr float kRadius = 0.52f;
 constexpr float kFoot = 0.5f;
 constexpr float kFullHeight = 2.1f;
-/// With room for the peppers that are still in the air at the win.
+/// The glass stands taller than its full mark, as a glass does.
 constexpr float kRim = kFoot + 1.2f * kFullHeight;
 
 Shape Stand() {

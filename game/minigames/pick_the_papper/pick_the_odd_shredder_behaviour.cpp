@@ -66,8 +66,10 @@ void PickTheOddShredderBehaviour::Swallow(Node& pepper) {
   Particle2(GetNode());
 }
 
+// Peppers that are still in the air at the win are swallowed, but the count, its sign and the juice stop at the goal.
 void PickTheOddShredderBehaviour::Count(Node& pepper) {
   Tween::MoveLocalX(pepper, 0.2f, 0.05f).PingPong(Random().Int(8, 15));
+  if (_numberOfRottens >= kGoal) return;
   ++_numberOfRottens;
   NumberOfRottens->SetText(CounterText(_numberOfRottens));
   Tween::MoveLocalY(*Juice, _numberOfRottens * kJuicePerPepper, kJuiceSeconds);

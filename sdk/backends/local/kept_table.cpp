@@ -11,7 +11,8 @@ namespace zestivo::sdk {
 
 Table LoadKeptTable(std::string_view fileName) {
   try {
-    if (const auto file = Paths::Data(fileName)) return ParseJson(ReadFile(*file).value_or("{}")).As<Table>();
+    if (const auto file = Paths::Data(fileName))
+      return ParseJson(ReadFile(*file, Links::Refuse).value_or("{}")).As<Table>();
   } catch (const std::exception& failure) {
     Log::Warning(fmt::format("Cannot read {}: {}", fileName, failure.what()));
   }

@@ -1,5 +1,7 @@
 #include "sdk/backends/local/local_settings.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <variant>
 
@@ -46,9 +48,16 @@ void Assign(T& field, const Value& value, const std::string& name) {
   field = value.As<T>();
 }
 
+/// Beyond these a delay never ends, or a sum of revenue overflows.
+constexpr double kMaxSeconds = 3600;
+constexpr double kMaxRevenue = 1'000'000;
+
 void Assign(double& field, const Value& value, const std::string& name) {
   Assign<double>(field, value.Is<int64_t>() ? Value(AsNumber(value)) : value, name);
-  if (field < 0) throw FormatError("the setting '" + name + "' cannot be negative");
+  const double max = name.ends_with("Seconds") ? kMaxSeconds : kMaxRevenue;
+  if (!(field >= 0 && field <= max)) {
+    throw FormatError(fmt::format("the setting '{}' must be a number from 0 to {}", name, max));
+  }
 }
 
 void Read(const Table& table, const std::string& prefix, const Fields& fields) {

@@ -58,7 +58,8 @@ struct LocalSettings {
   Country country;
   Review review;
 
-  /// What the table leaves out keeps its default. Throws `FormatError` for an unknown name or an unfit value.
+  /// What the table leaves out keeps its default. Throws `FormatError` for an unknown name or an unfit value: numbers
+  /// are from 0 to 3600 seconds, and from 0 to 1,000,000 dollars.
   static LocalSettings From(const Table& table);
   /// Throws `FormatError`, naming the file, when it is missing or unfit.
   static LocalSettings Load(const std::filesystem::path& file);

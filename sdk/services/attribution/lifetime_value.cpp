@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "sdk/core/quorvel_sdk.h"
 #include "sdk/core/sdk_constants.h"
 #include "sdk/core/text_map.h"
@@ -30,7 +31,11 @@ template <class Number>
 void Raise(std::string_view property, Number amount) {
   static TextMap<Number> running;
   if (!running.contains(property)) running.emplace(property, UserData::Load(property, Number{0}));
-  QuorvelSDK::UpdateUserProperty(property, FindOrAdd(running, property) += amount);
+  Number& total = FindOrAdd(running, property);
+  if (!std::isfinite(static_cast<double>(total) + static_cast<double>(amount))) {
+    return Log::Error(fmt::format("'{}' stays at {}, for {} more would put it out of reach", property, total, amount));
+  }
+  QuorvelSDK::UpdateUserProperty(property, total += amount);
 }
 
 }  // namespace
@@ -62,8 +67,11 @@ void LifetimeValue::ReCalculateLTVSum(const Value&) {
 
 void LifetimeValue::SendEstLTVUpdatedEvents(double estLTV) {
   const double target = ProcessDouble(estLTV);
+  int steps = 0;
   for (double next = NextStep(_lastSentEstLTV); next <= target; next = NextStep(next)) {
+    if (++steps == kMaxStepsPerUpdate) next = target;
     SendAnalyticEstLTVEventAndUpdateLastSent(next);
+    if (steps == kMaxStepsPerUpdate) break;
   }
 }
 

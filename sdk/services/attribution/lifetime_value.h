@@ -5,9 +5,11 @@
 namespace zestivo::sdk {
 
 /// Sums the ad revenue into the player's estimated lifetime value, and reports each step of a grid that the sum passes.
-/// The grid's spacing grows from 0.001 to 0.01.
+/// The grid's spacing grows from 0.001 to 0.01. One update reports at most `kMaxStepsPerUpdate` steps: past that, it
+/// passes over the steps in between and reports the one that the sum reached.
 class LifetimeValue {
  public:
+  static constexpr int kMaxStepsPerUpdate = 20;
   static constexpr std::string_view kInterstitialTotal = "QV_estLTV_INT";
   static constexpr std::string_view kRewardedTotal = "QV_estLTV_RV";
   static constexpr std::string_view kBannerTotal = "QV_estLTV_Banner";

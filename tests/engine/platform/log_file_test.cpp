@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/platform/files.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zestivo {
@@ -61,6 +62,25 @@ TEST(RollingFileTest, StaysWithinItsBoundAcrossRunsAndKeepsTheNewestLines) {
   file.Append(std::string(100, 'x'));
   file.Flush();
   EXPECT_EQ(folder.Read("journals/events"), "xxxxxxxxxxxxxxx\n");
+}
+
+TEST(RollingFileTest, GivesWayToSavesWhileTheDiskIsAlmostFull) {
+  const TemporaryFolder folder;
+  int warnings = 0;
+  const Log::Listener listener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+  RollingFile file(folder / "events");
+  {
+    const SimulatedFullDisk fullDisk;
+    for (int line = 0; line < 100; ++line) {
+      file.Append("dropped");
+      file.Flush();
+    }
+  }
+  file.Append("kept");
+  file.Flush();
+
+  EXPECT_EQ(folder.Read("events"), "kept\n");
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "engine/platform/preferences.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/platform/files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
@@ -30,7 +33,18 @@ class PreferencesTest : public testing::Test {
   TemporaryDataFolder folder;
   const std::filesystem::path file = folder / "preferences.json";
   std::atomic<int> complaints = 0;
-  Log::Listener listener{[this](LogLevel, std::string_view) { ++complaints; }};
+  Log::Listener listener{[this](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info) ++complaints;
+    const std::scoped_lock lock(linesMutex);
+    lines += std::string(line) + "\n";
+  }};
+  std::mutex linesMutex;
+  std::string lines;
+
+  bool WasLogged(std::string_view text) {
+    const std::scoped_lock lock(linesMutex);
+    return lines.find(text) != lines.npos;
+  }
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossRuns) {
@@ -38,6 +52,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossRuns) {
     Preferences preferences(file);
     Preferences::SetInt("int", INT32_MIN);
     Preferences::SetFloat("float", 0.1f);
+    Preferences::SetFloat("float", NAN);
     Preferences::SetFloat("whole", 3);
     Preferences::SetString("text", "jalapeño\n");
     Preferences::SetInt("gone", 1);
@@ -97,23 +112,90 @@ TEST_F(PreferencesTest, AfterStopSavingWritesLastOnlyForTheRun) {
   EXPECT_EQ(LoadLevel(), 12);
 }
 
-TEST_F(PreferencesTest, AFailingDiskIsReportedOnceAndTriedAgainAtTheEnd) {
-  const auto blocker = folder / "preferences.json.tmp";
-  create_directory(blocker);
+TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheSaveIsTriedAgain) {
+  testing::internal::CaptureStderr();
   {
     Preferences preferences(file);
-    for (int level = 1; level <= 20; ++level) {
-      Preferences::SetInt("level", level);
-      preferences.Commit();
-      std::this_thread::sleep_for(1ms);
+    {
+      const SimulatedFullDisk fullDisk;
+      for (int level = 1; level <= 20; ++level) {
+        Preferences::SetInt("level", level);
+        preferences.Commit();
+        std::this_thread::sleep_for(1ms);
+      }
+      ASSERT_TRUE(Eventually([&] { return complaints > 0; }));
+      EXPECT_EQ(Preferences::GetInt("level"), 20);
     }
-    ASSERT_TRUE(Eventually([&] { return complaints > 0; }));
-    EXPECT_EQ(Preferences::GetInt("level"), 20);
-    remove(blocker);
+    // Nothing changes any more, and still the level reaches the disk once there is room.
+    ASSERT_TRUE(Eventually([&] {
+      preferences.Commit();
+      std::this_thread::sleep_for(10ms);
+      return folder.Read("preferences.json") == "{\"level\":20}\n";
+    }));
   }
+  const std::string errors = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(LoadLevel(), 20);
   EXPECT_EQ(complaints, 1);
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 1);
+  EXPECT_THAT(errors, testing::HasSubstr("Progress cannot be saved for lack of disk space"));
+  EXPECT_EQ(LoadLevel(), 20);
+}
+
+TEST_F(PreferencesTest, ALinkPlantedBesideTheFileIsNeverFollowed) {
+  const std::filesystem::path victim = folder.Write("victim", "mine");
+  for (const char* name : {"preferences.json.tmp", "preferences.json.bak.tmp", "preferences.json.tmp-000000"}) {
+    create_symlink(victim, folder / name);
+  }
+  SaveLevel(3);
+
+  EXPECT_EQ(folder.Read("victim"), "mine");
+  EXPECT_EQ(LoadLevel(), 3);
+  // What a write cut short leaves behind is cleared by the next one.
+  folder.Write("preferences.json.tmp-abc123", "{}");
+  SaveLevel(4);
+  EXPECT_FALSE(exists(folder / "preferences.json.tmp-abc123"));
+}
+
+TEST_F(PreferencesTest, WhatIsNoRegularFileOfASaneSizeIsTakenForDamaged) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> plants[] = {
+      {"a FIFO", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to an endless device", [](const auto& path) { create_symlink("/dev/zero", path); }},
+      {"a link to a good file", [this](const auto& path) { create_symlink(folder.Write("good", "{}"), path); }},
+      {"a folder", [](const auto& path) { create_directory(path); }},
+      {"a huge file", [this](const auto& path) { resize_file(folder.Write(path.filename(), ""), kMaxReadBytes + 1); }},
+  };
+  for (const auto& [what, plant] : plants) {
+    SCOPED_TRACE(what);
+    SaveLevel(12);
+    std::filesystem::remove(file);
+    plant(file);
+    EXPECT_EQ(LoadLevel(), 12);
+    EXPECT_TRUE(WasLogged("preferences.json is damaged"));
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      if (entry.path().filename().string().starts_with("preferences.json.damaged")) remove_all(entry.path());
+    }
+  }
+}
+
+TEST_F(PreferencesTest, ValuesThatFailTheCheckAreSetAsideAsDamaged) {
+  const auto check = [](const Table& values) -> std::string {
+    const Value* level = values.Find("level");
+    return !level || (level->Is<int64_t>() && level->As<int64_t>() >= 0) ? "" : "the level is unfit";
+  };
+  SaveLevel(7);
+  for (const char* stored : {R"({"level":10.0})", R"({"level":"10"})", R"({"level":-5})"}) {
+    SCOPED_TRACE(stored);
+    folder.Write("preferences.json", stored);
+    {
+      Preferences preferences(file, check);
+      EXPECT_EQ(Preferences::GetInt("level", -1), 7);
+    }
+    EXPECT_TRUE(WasLogged("the level is unfit"));
+    EXPECT_EQ(folder.Read("preferences.json.damaged"), stored);
+    EXPECT_EQ(folder.Read("preferences.json"), "{\"level\":7}\n");
+    std::filesystem::remove(folder / "preferences.json.damaged");
+  }
 }
 
 int64_t NowInMilliseconds() { return std::chrono::steady_clock::now().time_since_epoch() / 1ms; }

@@ -46,5 +46,23 @@ TEST_F(LocalBackends, RefuseSettingsThatWouldBeSilentlyIgnored) {
   }
 }
 
+TEST_F(LocalBackends, RefuseNumbersBeyondASaneBoundAsTheyRefuseNegativeOnes) {
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"analytics":{"dependencyCheckSeconds":1e300}})",
+       "'analytics.dependencyCheckSeconds' must be a number from 0 to 3600"},
+      {R"({"country":{"timeoutSeconds":1e300}})", "'country.timeoutSeconds' must be a number from 0 to 3600"},
+      {R"({"country":{"timeoutSeconds":-1}})", "'country.timeoutSeconds' must be a number from 0 to 3600"},
+      {R"({"ads":{"rewarded":{"revenue":1e7}}})", "'ads.rewarded.revenue' must be a number from 0 to 1000000"},
+  };
+  for (const auto& [text, message] : refused) {
+    EXPECT_THAT([text] { LocalSettings::From(ParseJson(text).As<Table>()); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr(message)));
+  }
+  const LocalSettings largest = LocalSettings::From(
+      ParseJson(R"({"country":{"timeoutSeconds":3600},"ads":{"banner":{"revenue":1000000}}})").As<Table>());
+  EXPECT_EQ(largest.country.timeoutSeconds, 3600);
+  EXPECT_EQ(largest.ads.banner.revenue, 1'000'000);
+}
+
 }  // namespace
 }  // namespace zestivo::sdk

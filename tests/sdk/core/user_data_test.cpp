@@ -1,11 +1,17 @@
 #include "sdk/core/user_data.h"
 
+#include <sys/stat.h>
+
+#include <cmath>
+#include <thread>
+
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/quit_request.h"
 #include "sdk/core/player_data_file.h"
 #include "tests/sdk/core/core_test.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zestivo::sdk {
@@ -73,8 +79,88 @@ TEST_F(UserDataTest, ConvertsOnlyWhenGivenADefault) {
   EXPECT_EQ(UserData::Load("text", 0), 12);
   EXPECT_EQ(UserData::Load("list", std::vector<int>()), (std::vector{1, 2}));
   EXPECT_EQ(UserData::Load<OptionalText>("none", "default"), std::nullopt);
-  EXPECT_THROW(UserData::Load<uint8_t>("big", 0), std::overflow_error);
   EXPECT_THROW(UserData::Load<int>("missing"), std::out_of_range);
+}
+
+TEST_F(UserDataTest, AValueThatDoesNotConvertReadsAsTheDefaultAndIsLoggedOnce) {
+  WriteFileAtomically(file, Bytes(uR"({"big":300,"none":null,"text":"hot","list":[1]})"));
+  Start();
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(UserData::Load<uint8_t>("big", 7), 7);
+    EXPECT_EQ(UserData::Load("none", 0.5), 0.5);
+    EXPECT_EQ(UserData::Load<std::string>("none", "default"), "default");
+    EXPECT_EQ(UserData::Load("text", -1), -1);
+    EXPECT_TRUE(UserData::Load("list", true));
+  }
+  // Once for each key.
+  EXPECT_EQ(std::ranges::count_if(logLines, [](const std::string& line) { return line.find("unfit") != line.npos; }),
+            4);
+}
+
+TEST_F(UserDataTest, ANumberThatIsNotFiniteIsNeverKept) {
+  Start();
+  UserData::Save("sum", 1.5);
+  for (const double number : {INFINITY, -INFINITY, NAN}) UserData::Save("sum", number);
+  UserData::Save("float", std::numeric_limits<float>::infinity());
+  UserData::ForceSyncSaveData();
+
+  EXPECT_EQ(ReadFile(file), Bytes(uR"({"sum":1.5})"));
+  EXPECT_TRUE(WasLogged("not a number to keep"));
+}
+
+TEST_F(UserDataTest, WhatIsNoRegularFileOfASaneSizeIsSetAside) {
+  const std::pair<const char*, std::function<void()>> plants[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a huge file", [&] { std::filesystem::resize_file(folder.Write("playerData.bin", ""), kMaxReadBytes + 2); }},
+  };
+  for (const auto& [what, plant] : plants) {
+    SCOPED_TRACE(what);
+    plant();
+    PlayerDataFile store(file);
+    store.Set("K", 5);
+    store.RequestWrite();
+    store.WaitForWrites();
+    EXPECT_EQ(ReadFile(file), Bytes(uR"({"K":5})"));
+    std::filesystem::remove(file.string() + ".damaged");
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(UserDataTest, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+  const std::filesystem::path victim = folder.Write("victim", "mine");
+  std::filesystem::create_symlink(victim, folder / "playerData.bin.tmp");
+  Start();
+  UserData::Save("K", 5);
+  UserData::ForceSyncSaveData();
+
+  EXPECT_EQ(folder.Read("victim"), "mine");
+  EXPECT_EQ(ReadFile(file), Bytes(uR"({"K":5})"));
+}
+
+TEST_F(UserDataTest, AFullDiskIsReportedOnceAndTheSaveIsTriedAgain) {
+  Start();
+  testing::internal::CaptureStderr();
+  {
+    const SimulatedFullDisk fullDisk;
+    for (int count = 0; count < 5; ++count) {
+      UserData::Save("K", count);
+      RunFrames();
+      UserData::ForceSyncSaveData();
+    }
+  }
+  // No further save is asked for, and still the data reaches the disk once there is room.
+  EXPECT_TRUE(Eventually([&] {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ReadFile(file) == Bytes(uR"({"K":4})");
+  }));
+  UserData::ForceSyncSaveData();
+  const std::string errors = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 1);
+  EXPECT_THAT(errors, testing::HasSubstr("The player's data cannot be saved for lack of disk space"));
+  EXPECT_TRUE(WasLogged("The player's data is saved again"));
 }
 
 TEST_F(UserDataTest, TheFileIsWholeAndMovesOnWhileTheStoreKeepsChanging) {

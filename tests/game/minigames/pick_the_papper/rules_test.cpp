@@ -86,6 +86,9 @@ TEST_F(PickThePapperTest, TheTenthPepperWinsAndLaterOnesPayNothing) {
   for (int i = 9; i < 12; ++i) Tap(*Level().PickableObjects[i]);
   RunSeconds(1.2);
   EXPECT_THAT(finishes, ElementsAre());
+  // The peppers that were on their way are swallowed, but the count and the juice stop at the goal.
+  EXPECT_EQ(Level().Text->Text(), "10/10");
+  EXPECT_NEAR(Manager().GetNode().FindInTree<Shredder>()->Juice->LocalPosition().y, 1.0f, 1e-4f);
   RunSeconds(1);
   EXPECT_THAT(scores, ElementsAre(90));
   EXPECT_THAT(finishes, ElementsAre(true));
