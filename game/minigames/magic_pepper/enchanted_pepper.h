@@ -8,7 +8,7 @@
 namespace zestivo::magic_pepper {
 
 /// The share of the pepper's paintable skin that the magic must cover. The rest is what would take a hunt.
-inline constexpr float kShareToEnchant = 0.9f;
+inline constexpr float kShareToEnchant = 0.8f;
 
 /// The acting of the pepper: it shivers where drops land, and at the end takes the last of the magic and twirls.
 class EnchantedPepper final : public Component {

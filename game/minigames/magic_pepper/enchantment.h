@@ -13,7 +13,7 @@ class Enchantment final : public Component {
     Ref<ParticleEmitter> stream;
     Ref<Collider> pepper;
     Ref<SpherePainter> painter;
-    float opacity = 0.3f;  ///< Of each drop's dab.
+    float opacity = 0.2f;  ///< Of each drop's dab.
   };
 
   explicit Enchantment(const Settings& settings) : _settings(settings) {}
