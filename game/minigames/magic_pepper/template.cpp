@@ -31,6 +31,7 @@ constexpr Vec3 kBottleStart{0.9f, 1.3f, -3.0f};
 constexpr Rect kBottleRange{{-1.7f, 0.7f}, {1.0f, 3.4f}};
 constexpr Vec3 kCauldronPlace{-2.6f, 0, 0.6f};
 constexpr int kStars = 5;
+constexpr Vec3 kGarlandTop{-2.1f, 8.3f, 0.4f};
 
 constexpr art::EaterLook kWizardLook{.skin = art::kSkin,
                                      .iris = Color::Hex(0x3D7BD9),
@@ -51,19 +52,21 @@ Wizard& AddWizard(Node& set, Node& pepper) {
   return set.Add<Wizard>({.eater = eater, .wand = wand, .pepper = pepper});
 }
 
+/// A garland that hangs beside the wizard and lights from the bottom up.
 StarMeter& AddStarMeter(Node& set, ChangeCounterBehaviour& watcher) {
-  Node& row = set.AddChild("StarMeter", {.position = {0, 7.3f, kBackCounterZ - 0.6f}});
+  constexpr float kSpacing = 0.74f;
+  Node& garland = set.AddChild("StarMeter", {.position = kGarlandTop});
+  garland.Add<art::Sway>({.degrees = 3, .period = 3.1f});
+  art::AddTrim(garland, "String", art::CachedMesh([] {
+                 return art::Rod(0.018f, kStars * kSpacing + 2, 0, 4).Moved({0, 1 - kStars * kSpacing / 2, 0});
+               }),
+               {}, {.color = kGold.Darker(0.3f), .gloss = 0});
   std::vector<Ref<MeshRenderer>> stars;
   for (int i = 0; i < kStars; ++i) {
-    const float t = (i - (kStars - 1) / 2.0f);
-    Node& hanger = row.AddChild("Hanger", {.position = {t * 0.95f, -0.08f * t * t, 0}});
-    hanger.Add<art::Sway>({.degrees = 6, .period = 2.2f});
-    art::AddTrim(hanger, "String", art::CachedMesh([] {
-                   return art::Rod(0.02f, 1.6f, 0, 4).Moved({0, 0.8f, 0});
-                 }),
-                 {}, {.color = kGold.Darker(0.3f), .gloss = 0});
-    Node& star = art::AddModel(hanger, "Star", art::CachedMesh(MeterStar), {.scale = Vec3(0.32f)},
-                               {.color = Color::Hex(0x7B74B8), .gloss = 0.6f, .glow = 0.05f});
+    Node& star = art::AddModel(
+        garland, "Star", art::CachedMesh(MeterStar),
+        {.position = kDown * (kSpacing * (kStars - i)), .euler = {0, 0, i % 2 ? 8.0f : -8.0f}, .scale = Vec3(0.33f)},
+        {.color = Color::Hex(0x7B74B8), .gloss = 0.6f, .glow = 0.05f});
     stars.emplace_back(star.Get<MeshRenderer>());
   }
   return set.Add<StarMeter>({.stars = std::move(stars), .watcher = watcher});

@@ -19,9 +19,6 @@ constexpr float kWallZ = 5.2f;
 constexpr Color kStone = Color::Hex(0xA9B3DE);
 constexpr Color kGrout = Color::Hex(0x8592C6);
 constexpr Color kOak = Color::Hex(0xB86F3C);
-constexpr Color kNight = Color::Hex(0x2C2A6E);
-constexpr Vec3 kWindow{0, 9.6f, kWallZ};
-constexpr float kWindowRadius = 2.1f;
 constexpr Vec3 kCandles[] = {{-2.15f, 0, -1.7f}, {2.35f, 0, 0.4f}};
 
 /// A glossy bottle of a few kinds, standing on y = 0.
@@ -124,32 +121,6 @@ Shape BackCounter() {
   return counter;
 }
 
-/// Stone frame, mullions and sill.
-Shape WindowFrame() {
-  Shape frame = Torus(kWindowRadius, 0.28f, 40, 10).Painted(kStone.Lighter(0.35f), kSatin).Turned({90, 0, 0});
-  frame += Box({0.14f, kWindowRadius * 2, 0.14f}, 0.05f).Painted(kOak.Darker(0.2f), kSatin);
-  frame += Box({kWindowRadius * 2, 0.14f, 0.14f}, 0.05f).Painted(kOak.Darker(0.2f), kSatin);
-  return frame.Moved(kWindow + Vec3(0, 0, -0.1f));
-}
-
-TexturePtr NightSky() {
-  return Cached([] {
-    return PaintTexture(256,
-                        [](Vec2 uv) {
-                          const Vec2 point = uv - 0.5f;
-                          Color sky = Lerp(Color::Hex(0x6B5BC9), kNight, SmoothStep(-0.5f, 0.5f, point.y));
-                          const float twinkle = Noise(uv * 3.0f, {24, 24});
-                          sky = Lerp(sky, Color::Hex(0xFFF6C8), SmoothStep(0.82f, 0.86f, twinkle));
-                          const Vec2 moon{0.16f, 0.18f};
-                          const float lit =
-                              Coverage(glm::length(point - moon) - 0.12f, 0.006f) *
-                              (1 - Coverage(glm::length(point - moon - Vec2(0.06f, 0.04f)) - 0.1f, 0.006f));
-                          return Lerp(sky, Color::Hex(0xFFF3B0), lit);
-                        },
-                        {.repeat = false});
-  });
-}
-
 Shape Candle(float height) {
   Shape candle = Rod(0.16f, height, 0.05f, 12).Painted(kPorcelain, kSatin).Moved({0, height / 2, 0});
   candle +=
@@ -203,11 +174,7 @@ void AddWorkshop(Node& set) {
   AddWall(set, {WallTiles(kStone, kGrout), {0, 7, kWallZ}, {26, 16}, 2.6f});
   AddFloor(set, {Planks(kOak.Lighter(0.15f)), {0, 0, -2.5f}, {18, 15.4f}, 2.2f});
   AddFloor(set, {StarCloth(), {0, 0.02f, -0.3f}, {3.6f, 3.6f}, 3.6f});
-  AddTrim(set, "NightSky", CachedMesh([] {
-            return Rod(kWindowRadius, 0.02f, 0, 40).Turned({90, 0, 0});
-          }),
-          {.position = kWindow + Vec3(0, 0, 0.02f)}, {.texture = NightSky(), .gloss = 0, .lit = false});
-  AddModel(set, "Room", CachedMesh([] { return Shelves() + BackCounter() + WindowFrame(); }));
+  AddModel(set, "Room", CachedMesh([] { return Shelves() + BackCounter(); }));
   AddModel(set, "BenchThings", CachedMesh(BenchThings));
   for (int i = 0; i < 2; ++i) {
     Node& wick = set.AddChild("Candle", {.position = kCandles[i] + kUp * (kCandleHeights[i] + 0.12f)});
