@@ -47,7 +47,8 @@ Wizard& AddWizard(Node& set, Node& pepper) {
   Node& head = eater.Head();
   art::AddModel(head, "Hat", art::CachedMesh(WizardHat), {.position = {0, 0.72f, 0.1f}, .euler = {-8, 0, 0}});
   art::AddModel(head, "Beard", art::CachedMesh(Beard));
-  Node& wand = art::AddModel(eater.Hand(art::Side::Right), "Wand", art::CachedMesh(Wand), {.euler = {0, 0, 20}});
+  Node& wand = art::AddModel(eater.Hand(art::Side::Right), "Wand", art::CachedMesh(Wand),
+                             {.euler = {0, 0, 20}, .scale = Vec3(1.3f)});
   art::AddSparkles(wand, {.position = kUp * kWandReach, .scale = 0.4f, .reach = 0.3f}).Options.rate = 5;
   return set.Add<Wizard>({.eater = eater, .wand = wand, .pepper = pepper});
 }

@@ -131,6 +131,26 @@ Shape Candle(float height) {
 
 constexpr float kCandleHeights[] = {0.9f, 0.65f};
 
+/// On a little brass stand, with mist swirling inside.
+Shape CrystalBall() {
+  const Shape stand = Lathe(
+      {{0, 0, 0, kGold}, {0.55f, 0, 0.05f}, {0.5f, 0.12f, 0.04f}, {0.28f, 0.22f}, {0.36f, 0.42f, 0.04f}, {0, 0.42f}},
+      20);
+  const Shape ball = Ball(0.62f, 24).PaintedBy([](Vec3 p) {
+    const float swirl = std::sin(p.x * 7 + p.y * 4) * std::cos(p.z * 6 - p.y * 3);
+    return Lerp(Color::Hex(0xA6F0FF), kMagicPink.Lighter(0.3f), SmoothStep(-0.3f, 0.8f, swirl));
+  });
+  return stand + ball.Moved({0, 1.0f, 0});
+}
+
+/// Rolled up and tied, lying along x.
+Shape Scroll() {
+  const Shape roll = Capsule({-0.7f, 0, 0}, {0.7f, 0, 0}, 0.16f, 14).Painted(kCream, kMatte);
+  const Shape ends = Torus(0.17f, 0.04f, 14, 6).Turned({0, 0, 90}).Painted(Color::Hex(0xD9A86C), kSatin);
+  const Shape ribbon = Torus(0.175f, 0.035f, 14, 6).Turned({0, 0, 90}).Painted(kRed, kSatin);
+  return roll + ends.Moved({0.62f, 0, 0}).Paired() + ribbon;
+}
+
 Shape BenchThings() {
   Shape things;
   for (int i = 0; i < 2; ++i) things += Candle(kCandleHeights[i]).Moved(kCandles[i]);
@@ -145,6 +165,13 @@ Shape BenchThings() {
   // Scattered crystals at the left.
   things += Gem(kPink).Placed({-2.6f, 0.2f, -3.2f}, {20, 30, 10}, 0.5f) +
             Gem(Color::Hex(0x5BE3FF)).Placed({-2.1f, 0.15f, -3.6f}, {-15, 60, 25}, 0.38f);
+  // Nearer still, for taller screens.
+  things += CrystalBall().Placed({-1.35f, 0, -5.7f}, kZero, 0.6f);
+  things += Scroll().Placed({1.5f, 0.13f, -6.1f}, {0, 28, 0}, 0.8f);
+  const Shape star = Extrusion(RoundCorners(StarOutline(5, 1, 0.5f), 0.2f, 2), 0.05f, 0.02f).Painted(kGold);
+  for (const Vec3& spot : {Vec3(0.3f, -5.6f, 20), Vec3(-0.5f, -7.2f, -10), Vec3(2.4f, -4.9f, 40)}) {
+    things += star.Placed({spot.x, 0.03f, spot.y}, {90, spot.z, 0}, 0.16f);
+  }
   return things;
 }
 
