@@ -50,7 +50,8 @@ KetchupController& AddBottle(Node& set, MagicPepperInputManager& input, Vec3 pla
   mouth.SetLocalRotation(LookRotation(kAim));
   ParticleEmitter& stream = AddStream(mouth);
   stream.Options.rate = 0;
-  ParticleEmitter& fizz = art::AddSparkles(mouth, {.scale = 0.45f, .reach = 0.4f});
+  // The fizz goes away with the flask.
+  ParticleEmitter& fizz = art::AddSparkles(parent, {.scale = 0.45f, .reach = 0.4f});
   fizz.Options.rate = 4;
   input.OnSelected.Connect(fizz, [&fizz] { fizz.Options.rate = 30; });
   input.OnReleased.Connect(fizz, [&fizz] { fizz.Options.rate = 4; });

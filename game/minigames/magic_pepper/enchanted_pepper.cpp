@@ -112,9 +112,7 @@ PepperPaint AddEnchantedPepper(Node& node) {
   const float target = kShareToEnchant * static_cast<float>(job.map->SpotCount());
   auto& watcher = node.Add<ChangeCounterBehaviour>({.counter = counter, .paintValue = target});
   auto& pepper = node.Add<EnchantedPepper>({.model = model, .surface = surface, .magic = job.magic});
-  return {pepper, collider, painter, counter, watcher, job.map->SpotCount()};
+  return {pepper, collider, painter, counter, watcher};
 }
-
-void WarmUpPepper() { Job(); }
 
 }  // namespace zestivo::magic_pepper

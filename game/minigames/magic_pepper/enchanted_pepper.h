@@ -41,13 +41,9 @@ struct PepperPaint {
   Ref<SpherePainter> painter;
   Ref<ChangeCounter> counter;
   Ref<ChangeCounterBehaviour> watcher;
-  int paintableSpots = 0;
 };
 
 /// A green bell pepper that can be painted, standing on the node's origin.
 PepperPaint AddEnchantedPepper(Node& node);
-
-/// Makes what painting needs, behind the loading screen.
-void WarmUpPepper();
 
 }  // namespace zestivo::magic_pepper

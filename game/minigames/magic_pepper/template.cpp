@@ -50,7 +50,7 @@ Wizard& AddWizard(Node& set, Node& pepper) {
   Node& wand = art::AddModel(eater.Hand(art::Side::Right), "Wand", art::CachedMesh(Wand),
                              {.euler = {0, 0, 20}, .scale = Vec3(1.3f)});
   art::AddSparkles(wand, {.position = kUp * kWandReach, .scale = 0.4f, .reach = 0.3f}).Options.rate = 5;
-  return set.Add<Wizard>({.eater = eater, .wand = wand, .pepper = pepper});
+  return set.Add<Wizard>({.eater = eater, .wand = wand, .pepper = pepper, .gaze = set.AddChild("Gaze")});
 }
 
 /// A garland that hangs beside the wizard and lights from the bottom up.
@@ -122,10 +122,7 @@ MiniGameTemplate Template() {
           .name = "MagicPepper",
           .lighting = CandleLight(),
           .build = Build,
-          .warmUp = [] {
-            WarmUpPepper();
-            Rehearse(Build);
-          }};
+          .warmUp = [] { Rehearse(Build); }};
 }
 
 }  // namespace zestivo::magic_pepper

@@ -15,15 +15,14 @@ constexpr float kThrill = 0.4f;
 }  // namespace
 
 void Wizard::OnStart() {
-  _gaze = GetNode().AddChild("Gaze");
-  _gaze->SetPosition(_settings.pepper->Position() + kUp);
-  _settings.eater->Watch(_gaze);
+  Gaze().SetPosition(_settings.pepper->Position() + kUp);
+  _settings.eater->Watch(_settings.gaze);
 }
 
 void Wizard::OnLanded(Vec3 point, bool onPepper) {
   if (!onPepper) return;
   _sinceLanding = 0;
-  _gaze->SetPosition(Lerp(_gaze->Position(), point, 0.2f));
+  Gaze().SetPosition(Lerp(Gaze().Position(), point, 0.2f));
 }
 
 void Wizard::OnUpdate() {
@@ -42,7 +41,7 @@ void Wizard::Cheer() {
   _cheering = true;
   _settings.eater->SetMood(Mood::Cheering);
   _settings.eater->React(Mood::Cheering, 1);
-  _gaze->SetPosition(_settings.pepper->Position() + kUp * 1.2f);
+  Gaze().SetPosition(_settings.pepper->Position() + kUp * 1.2f);
   Wave(70);
 }
 

@@ -13,6 +13,7 @@ class Wizard final : public Component {
     Ref<art::Eater> eater;
     Ref<Node> wand;  ///< Its star is at +y.
     Ref<Node> pepper;
+    Ref<Node> gaze;  ///< What the eyes follow, moved about by this.
   };
 
   explicit Wizard(const Settings& settings) : _settings(settings) {}
@@ -24,10 +25,10 @@ class Wizard final : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  Node& Gaze() const { return *_settings.gaze; }
   void Wave(float degrees);
 
   Settings _settings;
-  Ref<Node> _gaze;
   float _sinceLanding = 10;
   bool _cheering = false;
 };
