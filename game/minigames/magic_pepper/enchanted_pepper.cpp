@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/colliders.h"
+#include "game/art/effects/bursts.h"
 #include "game/art/effects/motions.h"
 #include "game/art/food/peppers.h"
 #include "game/art/model.h"
@@ -87,6 +88,10 @@ void EnchantedPepper::Transform() {
   _transformed = true;
   StartRoutine(CoverTheRest());
   Node& model = *_settings.model;
+  // A puff of the magic's own smoke, out of which it comes changed.
+  const Vec3 middle = GetNode().ToWorld(kUp * 1.3f);
+  art::PuffSmoke(*GetNode().Parent(), middle, kMagicPink.Lighter(0.55f), {.scale = 2.2f});
+  art::BurstSparkles(*GetNode().Parent(), middle, {.scale = 2});
   art::Squash(model, 0.22f, 0.4f);
   Tween::RotateAroundLocal(model, kUp, 360, 0.9f).Eased(Ease::InOutSine).Delay(0.2f);
 }
