@@ -28,7 +28,7 @@ constexpr art::Shot kShot{.from = {0, 5.0f, -14.5f}, .at = {0, 3.1f, 0}, .fieldO
 constexpr Vec3 kPepperPlace{0, kStandHeight, 0};
 constexpr Vec3 kBottleStart{0.9f, 1.3f, -3.0f};
 /// In the world's x and y.
-constexpr Rect kBottleRange{{-1.7f, 0.7f}, {1.0f, 3.4f}};
+constexpr Rect kBottleRange{{-1.7f, 0.85f}, {1.0f, 3.4f}};
 constexpr Vec3 kCauldronPlace{-2.6f, 0, 0.6f};
 constexpr int kStars = 5;
 constexpr Vec3 kGarlandTop{-2.1f, 8.3f, 0.4f};
