@@ -59,7 +59,10 @@ PaintJob Prepare() {
     vertex.position.y -= bottom;
     vertex.uv = IsStem(vertex) ? Vec2(0) : Vec2(vertex.position.x, vertex.position.y - 1.25f) / kTextureSpan + 0.5f;
   }
-  Bitmap bare(kTextureSize, kTextureSize, kBare);
+  // Deeper towards the bottom, as a ripening pepper is.
+  Bitmap bare = art::PaintPicture(kTextureSize, [](Vec2 uv) {
+    return Lerp(kBare.Darker(0.18f), kBare.Lighter(0.1f), SmoothStep(0.15f, 0.75f, uv.y));
+  });
   bare.At(0, 0) = Rgba8(kWhite);
   return {.mesh = MakeMesh(pepper),
           .map = std::make_shared<const PaintMap>(pepper, kTextureSize),
