@@ -100,8 +100,9 @@ void EnchantedPepper::Transform() {
 }
 
 Routine EnchantedPepper::CoverTheRest() {
-  const Dab everywhere{.center = GetNode().Position(), .radius = 10, .opacity = 0.12f, .texture = _settings.magic};
+  Dab everywhere{.center = GetNode().Position(), .radius = 10, .texture = _settings.magic};
   for (float elapsed = 0; elapsed < 0.6f; elapsed += Time::Delta()) {
+    everywhere.opacity = Damp(5, Time::Delta());
     _settings.surface->Apply(everywhere);
     co_await NextFrame();
   }
