@@ -19,7 +19,7 @@ constexpr Vec3 kLean{-12, 0, 8};
 
 ParticleEmitter& AddStream(Node& mouth) {
   return mouth.Add<ParticleEmitter>(
-      {.maxParticles = 420,
+      {.maxParticles = 280,
        .shape = EmitterShape::Cone(4, 0.03f),
        .lifetime = 0.5f,
        .speed = {8.5f, 9.5f},
@@ -27,7 +27,7 @@ ParticleEmitter& AddStream(Node& mouth) {
        .color = OneOf({kMagic.Lighter(0.25f), kMagicPink, kGold.Lighter(0.3f), Color::Hex(0x8FF3FF)}),
        .sizeOverLife = {{0, 0.4f}, {0.12f, 1}},
        .gravity = kDown * 4.0f,
-       .look = {.mesh = art::CachedMesh([] { return art::Ball(0.5f, 8); }), .material = {.glow = 0.65f}},
+       .look = {.mesh = art::CachedMesh([] { return art::Ball(0.5f, 6); }), .material = {.glow = 0.65f}},
        .collisions = ParticleCollisions{}});
 }
 
