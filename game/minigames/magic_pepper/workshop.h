@@ -5,7 +5,7 @@
 
 namespace zestivo::magic_pepper {
 
-/// Where the bench's top lies, and the back counter's, behind which the wizard stands.
+/// The counter behind which the wizard stands: the z of its front, and the height of its top.
 inline constexpr float kBackCounterZ = 2.2f;
 inline constexpr float kBackCounterTop = 3.1f;
 
