@@ -89,10 +89,10 @@ Shape StockedShelf(float width, int seed) {
 
 Shape Shelves() {
   Shape shelves;
-  shelves += StockedShelf(3.2f, 0).Moved({-4.2f, 6.2f, kWallZ});
-  shelves += StockedShelf(3.2f, 3).Moved({4.2f, 6.2f, kWallZ});
-  shelves += StockedShelf(3.0f, 5).Moved({-4.3f, 8.7f, kWallZ});
-  shelves += StockedShelf(3.0f, 2).Moved({4.3f, 8.7f, kWallZ});
+  shelves += StockedShelf(2.9f, 0).Moved({-3.6f, 6.3f, kWallZ});
+  shelves += StockedShelf(2.9f, 3).Moved({3.6f, 6.3f, kWallZ});
+  shelves += StockedShelf(2.6f, 5).Moved({-3.8f, 8.6f, kWallZ});
+  shelves += StockedShelf(2.6f, 2).Moved({3.8f, 8.6f, kWallZ});
   return shelves;
 }
 
