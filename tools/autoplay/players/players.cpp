@@ -17,6 +17,7 @@ Player PlayWheelOfFortune;
 Player PlayBlendGame;
 Player PlayMicroscopeSearch;
 Player PlayCottonPepper;
+Player PlayMagicPepper;
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr Row kPlayers[] = {
     {"BlendGame", PlayBlendGame},
     {"MicroscopeSearch", PlayMicroscopeSearch},
     {"CottonPepper", PlayCottonPepper},
+    {"MagicPepper", PlayMagicPepper},
     // clang-format on
 };
 
