@@ -82,7 +82,8 @@ ParticleEmitter& AddEmbers(Node& node) {
 }
 
 ParticleEmitter& AddGrillSmoke(Node& parent, Vec3 position) {
-  ParticleEmitter& smoke = AddSteam(parent, {.position = position, .euler = kPointingUp, .scale = 0.9f, .on = false});
+  Node& holder = parent.AddChild("Smoke", {.position = position});
+  ParticleEmitter& smoke = AddSteam(holder, {.euler = kPointingUp, .scale = 0.9f, .on = false});
   smoke.Options.colorOverLife = {
       {0, Color::Hex(0xE9E4F2).WithAlpha(0.85f)}, {0.6f, Color::Hex(0xB7B3C9).WithAlpha(0.6f)}, {1, kClear}};
   return smoke;
