@@ -119,6 +119,23 @@ Shape MenuBoard() {
   return frame + slate + chalk;
 }
 
+/// The stand's sign: a plank with a chili in flames.
+Shape Sign() {
+  const Shape board = Box({4.2f, 1.5f, 0.2f}, 0.3f, 2).Painted(kPorcelain, kSatin) +
+                      Box({4.5f, 1.8f, 0.14f}, 0.32f, 2).Painted(kAwning.Darker(0.1f), kSatin).Moved({0, 0, 0.06f});
+  const Shape chili =
+      Pepper({PepperKind::Chili, kRed, Detail::Prop}).Placed({0.35f, -0.05f, -0.3f}, {0, 90, 12}, 1.05f);
+  Shape flames;
+  for (int i = 0; i < 3; ++i) {
+    const float x = -1.55f + 0.45f * static_cast<float>(i);
+    const Shape tongue =
+        Extrusion(RoundCorners({{0, 0.62f}, {0.22f, -0.05f}, {0, -0.38f}, {-0.22f, -0.05f}}, 0.1f), 0.05f);
+    flames += tongue.Painted(i == 1 ? kYellow : kOrange, kSatin)
+                  .Placed({x, 0.05f + 0.12f * (i % 2), -0.13f}, {0, 0, 12 - 12.0f * i});
+  }
+  return board + chili + flames;
+}
+
 Shape Surfboard() {
   return Ellipsoid({0.55f, 2.4f, 0.09f}, 16).PaintedBy([](Vec3 p) {
     return std::abs(p.x) < 0.08f ? kPorcelain : p.y > 0.6f ? kYellow : kSkyBlue;
@@ -141,14 +158,44 @@ Shape Cooler() {
 
 Shape Shack() {
   Shape things = Awning().Moved({0, kAwningY - 1.4f, kWallZ - 0.6f}) +
-                 MenuBoard().Placed({-4.7f, 4.2f, kWallZ - 0.12f}, {0, 0, 3}) +
-                 Surfboard().Placed({4.9f, 2.35f, kWallZ - 0.5f}, {-10, 0, -9}) +
+                 MenuBoard().Placed({-3.9f, 4.3f, kWallZ - 0.12f}, {0, 0, 3}, 0.85f) +
+                 Surfboard().Placed({4.1f, 2.35f, kWallZ - 0.5f}, {-10, 0, -9}) +
+                 Sign().Placed({0, 7.25f, kWallZ - 0.25f}, {0, 0, -2}, 0.85f) +
                  Barrel(kWood).Placed({-6.4f, 0, kWallZ - 1.2f}, kZero, 1.1f) +
                  Cooler().Placed({6.6f, 0, 1.8f}, {0, -20, 0}) + BeachBall().Moved({-6.2f, 0.55f, -1.9f});
   for (const float x : {-2.2f, 2.2f}) {
-    things += ChiliString().Placed({x, kAwningY - 2.2f, kWallZ - 0.9f}, kZero, 1.15f);
+    things += ChiliString().Placed({x * 1.3f, kAwningY - 2.2f, kWallZ - 0.9f}, kZero, 1.15f);
   }
   return things;
+}
+
+/// Raw peppers in a crate and a bucket of charcoal, in front of the grill.
+Shape Foreground() {
+  RandomStream random(8);
+  Shape peppers;
+  for (int i = 0; i < 7; ++i) {
+    const Vec3 place{random.Range(-0.75f, 0.75f), 1.1f + 0.12f * static_cast<float>(i % 2),
+                     random.Range(-0.45f, 0.45f)};
+    peppers += Pepper({i % 3 ? PepperKind::Jalapeno : PepperKind::Bell, i % 4 == 3 ? kYellow : kGreen, Detail::Crowd})
+                   .Placed(place, {random.Range(-30.0f, 30.0f), random.Range(0.0f, 360.0f), 80}, 0.7f);
+  }
+  const Shape crate = Crate({2.1f, 1.2f, 1.4f}, kWood) + peppers;
+  Shape coal;
+  for (int i = 0; i < 9; ++i) {
+    coal += Ball(0.2f, 6)
+                .Painted(kIron.Lighter(0.1f), kMatte)
+                .Moved({random.Range(-0.45f, 0.45f), 1.05f + random.Range(0.0f, 0.12f), random.Range(-0.45f, 0.45f)});
+  }
+  const Shape bucket = Lathe({{0, 0, 0, kSteel},
+                              {0.55f, 0, 0.05f},
+                              {0.65f, 1.05f, 0.03f},
+                              {0.69f, 1.1f},
+                              {0.6f, 1.1f},
+                              {0.52f, 0.1f},
+                              {0, 0.1f}},
+                             18) +
+                       Torus(0.66f, 0.035f, 18, 5).Painted(kSteel.Darker(0.2f)).Moved({0, 1.12f, 0}) + coal;
+  return crate.Placed({-2.7f, 0, -6.1f}, {0, 18, 0}) + bucket.Placed({2.9f, 0, -6.5f}, kZero, 0.9f);
 }
 
 Shape Deck() {
@@ -180,6 +227,7 @@ void AddGrillStand(Node& set) {
   AddWall(set, {Planks(kShack), {0, 7, kWallZ}, {30, 14}, 2.2f});
   AddModel(set, "Deck", CachedMesh(Deck));
   AddModel(set, "Shack", CachedMesh(Shack));
+  AddModel(set, "Foreground", CachedMesh(Foreground));
 }
 
 std::vector<Ref<ParticleEmitter>> AddGrill(Node& set) {

@@ -6,6 +6,8 @@
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/effects/motions.h"
+#include "game/art/props/kitchenware.h"
+#include "game/art/shapes/solids.h"
 #include "game/art/widgets/gauges.h"
 #include "game/framework/stacking.h"
 #include "game/minigames/grill_master/grill_master_minigame_manager.h"
@@ -119,10 +121,23 @@ Torch AddTorch(Node& set, Node& eye, GrillMasterInputManager& input, const Dish&
   return {controller, behaviour, jet, AddEmbers(tip)};
 }
 
+/// A fork in one hand and a knife in the other, held up.
+void GiveCutlery(art::Eater& eater) {
+  const MeshPtr fork = art::CachedMesh(art::Fork);
+  const MeshPtr knife = art::CachedMesh([] {
+    const art::Shape blade =
+        art::Extrusion(art::RoundCorners({{-0.09f, 0.55f}, {0.1f, 0.55f}, {0.1f, 1.5f}, {-0.09f, 1.3f}}, 0.06f), 0.04f);
+    return blade.Painted(art::kSteel.Lighter(0.5f)) +
+           art::Capsule({0, -0.35f, 0}, {0, 0.5f, 0}, 0.09f, 8).Painted(art::kWood, art::kSatin);
+  });
+  art::AddTrim(eater.Hand(art::Side::Right), "Fork", fork, {.euler = {0, 0, -12}, .scale = Vec3(0.9f)});
+  art::AddTrim(eater.Hand(art::Side::Left), "Knife", knife, {.euler = {0, 0, 12}, .scale = Vec3(0.9f)});
+}
+
 /// The food hops off the grill to the eater, who takes a bite of it.
 Animator& AddFinishAnimation(Node& set, Camera& camera, const Dish& dish, const Torch& torch) {
   Node& food = *dish.holder;
-  const Vec3 served = kEaterPlace + Vec3(0, -0.75f, -1.45f);
+  const Vec3 served = kEaterPlace + Vec3(0, -0.55f, -1.35f);
   const auto serve = [&food, &set, &camera, heat = torch.behaviour] {
     food.Get<MeshCollider>().SetEnabled(false);
     heat->ControlFireSmoke(false);
@@ -137,12 +152,12 @@ Animator& AddFinishAnimation(Node& set, Camera& camera, const Dish& dish, const 
                                                   {0.45f, kFoodPlace + Vec3(0, 2.4f, 0.4f), Ease::OutQuad},
                                                   {1.3f, served, Ease::InOutSine}})
                                  .Euler(food, {{0, kZero}, {0.45f, {-12, 0, 4}}, {1.3f, {-28, 0, 0}}})
-                                 .Scale(food, {{0, kOne}, {0.45f, Vec3(0.9f)}, {1.3f, Vec3(0.42f), Ease::InOutSine}})
+                                 .Scale(food, {{0, kOne}, {0.45f, Vec3(0.9f)}, {1.3f, Vec3(0.3f), Ease::InOutSine}})
                                  .Event(1.3f, "Served"));
   animator.AddState("Eaten", Clip(0.5f)
                                  .Position(food, {{0, served}})
                                  .Euler(food, {{0, {-28, 0, 0}}})
-                                 .Scale(food, {{0, Vec3(0.42f)}, {0.15f, Vec3(0.42f)}, {0.5f, kZero, Ease::InBack}}));
+                                 .Scale(food, {{0, Vec3(0.3f)}, {0.15f, Vec3(0.3f)}, {0.5f, kZero, Ease::InBack}}));
   animator.EventReached.Connect(animator, [&animator](const std::string& key) {
     if (key == "Served") animator.Play("Eaten");
   });
@@ -161,6 +176,7 @@ MiniGameManager& Build(Node& root) {
   const Torch torch = AddTorch(set, camera.GetNode(), input, dish, std::move(smokes));
   const Ref<eating_contest::CharacterController> eater =
       eating_contest::AddContestant(set, kGuest, {.position = kEaterPlace, .scale = Vec3(1.05f)});
+  GiveCutlery(eater->Eater());
   set.Add<Sizzle>({.heat = torch.behaviour,
                    .jet = torch.jet,
                    .food = dish.renderer->GetNode(),
@@ -190,12 +206,12 @@ MiniGameManager& Build(Node& root) {
 const Platter& ThePlatter() {
   static const Platter platter{.kind = art::PepperKind::Jalapeno,
                                .scale = 1.1f,
-                               .berths = {{{-1.95f, 0.38f, 0.75f}, 96, 6},
-                                          {{0, 0.4f, 0.7f}, -84, -8},
-                                          {{1.95f, 0.38f, 0.78f}, 82, 5},
-                                          {{-1.9f, 0.38f, -0.62f}, -95, -6},
-                                          {{0.05f, 0.4f, -0.66f}, 86, 8},
-                                          {{1.95f, 0.38f, -0.6f}, -80, -5}}};
+                               .berths = {{{-2.05f, 0.38f, 0.72f}, 100, 6},
+                                          {{0.05f, 0.4f, 0.78f}, -78, -8},
+                                          {{2.05f, 0.38f, 0.7f}, 74, 5},
+                                          {{-2, 0.38f, -0.64f}, -104, -6},
+                                          {{0.2f, 0.4f, -0.6f}, 96, 8},
+                                          {{2.35f, 0.38f, -0.7f}, -70, -5}}};
   return platter;
 }
 
