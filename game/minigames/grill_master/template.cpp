@@ -27,11 +27,11 @@ constexpr Color kRaw = Color::Hex(0x9FDB5E);
 constexpr float kShareToChar = 0.3f;
 constexpr float kBrushRadius = 0.55f * kScale;
 
-constexpr Vec3 kTorchStart{2.3f, 3.6f, -3.9f};
-/// From the torch: where the fire seems to land, up and to the left, so that the torch does not hide it.
-constexpr Vec3 kAim{-0.75f, 0.95f, 0.55f};
-/// The range of the aim, across and up.
-constexpr Rect kAimRange{{-3.3f, 3.75f}, {3.3f, 5.55f}};
+constexpr Vec3 kTorchStart{1.2f, 4.2f, -3.9f};
+/// From the torch: where the fire seems to land, above it, so that the torch does not hide it.
+constexpr Vec3 kAim{-0.15f, 1, 0.55f};
+/// The range of the aim, across and up: as the camera sees it, a little more than the grate.
+constexpr Rect kAimRange{{-2.35f, 3.9f}, {2.35f, 6.6f}};
 constexpr Vec3 kNozzleLean{4.897f, 0, -62.188f};
 
 const eating_contest::ContestantLook kGuest{.eater = {.skin = art::kSkinTan,

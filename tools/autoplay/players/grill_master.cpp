@@ -32,7 +32,8 @@ Routine PlayGrillMaster(Finger& finger, const MiniGameManager& game) {
   int strokesWhenDone = 0;
   for (int stroke = 0; strokesWhenDone < kStrokesToChar; ++stroke) {
     const float across = static_cast<float>(stroke % 5 - 2) * (stroke / 5 % 2 ? -1.1f : 1.1f);
-    const float deep = finger.Whim().Range(-0.5f, 0.4f);
+    // The two rows of peppers.
+    const float deep = (stroke % 2 ? 0.7f : -0.65f) + finger.Whim().Range(-0.15f, 0.15f);
     co_await BurnTowards(finger, game, jet, food->GetNode().ToWorld({across, 0.55f, deep}));
     if (heat->IsGrillFinished()) ++strokesWhenDone;
   }

@@ -51,6 +51,14 @@ class GrillMasterTest : public DragGameTest {
 
   void AimAtBerth(int berth) { AimAt(ThePlatter().berths.at(berth).place + kUp * 0.3f); }
 
+  /// How far the fire lands from the middle of a pepper, in the food's space.
+  float MissOf(int berth) const {
+    const Node& food = *game->GetNode().FindDescendant("Food");
+    const Vec3 landing = food.ToLocal(Shown<FlameJet>().Tip().Position());
+    return glm::distance(Vec2(landing.x, landing.z),
+                         Vec2(ThePlatter().berths.at(berth).place.x, ThePlatter().berths.at(berth).place.z));
+  }
+
   int pulses = 0;
 };
 
@@ -60,6 +68,7 @@ TEST_F(GrillMasterTest, EveryPepperIsWithinTheTorchsReach) {
     AimAtBerth(berth);
     Press();
     RunSeconds(0.2);
+    EXPECT_LT(MissOf(berth), 0.3f) << "pepper " << berth;
     EXPECT_TRUE(Heat().IsGrilling()) << "pepper " << berth;
     EXPECT_TRUE(Smoking()) << "pepper " << berth;
     Release();
