@@ -195,7 +195,7 @@ Shape Foreground() {
                               {0, 0.1f}},
                              18) +
                        Torus(0.66f, 0.035f, 18, 5).Painted(kSteel.Darker(0.2f)).Moved({0, 1.12f, 0}) + coal;
-  return crate.Placed({-2.7f, 0, -6.1f}, {0, 18, 0}) + bucket.Placed({2.9f, 0, -6.5f}, kZero, 0.9f);
+  return crate.Placed({-1.45f, 0, -3.55f}, {0, 14, 0}) + bucket.Placed({1.6f, 0, -3.7f}, kZero, 0.9f);
 }
 
 Shape Deck() {

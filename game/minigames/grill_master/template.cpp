@@ -27,7 +27,7 @@ constexpr Color kRaw = Color::Hex(0x9FDB5E);
 constexpr float kShareToChar = 0.3f;
 constexpr float kBrushRadius = 0.55f * kScale;
 
-constexpr Vec3 kTorchStart{1.2f, 4.2f, -3.9f};
+constexpr Vec3 kTorchStart{1.2f, 4.45f, -3.9f};
 /// From the torch: where the fire seems to land, above it, so that the torch does not hide it.
 constexpr Vec3 kAim{-0.15f, 1, 0.55f};
 /// The range of the aim, across and up: as the camera sees it, a little more than the grate.
