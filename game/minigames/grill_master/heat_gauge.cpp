@@ -23,11 +23,12 @@ void HeatGauge::OnUpdate() {
   _settings.bar->SetFillAmount(kCooking * _settings.heat->Doneness() + (1 - kCooking) * charred);
 }
 
-void AddHeatGauge(Node& canvas, TorchBlowerBehaviour& heat, ChangeCounterBehaviour& watcher) {
+Node& AddHeatGauge(Node& canvas, TorchBlowerBehaviour& heat, ChangeCounterBehaviour& watcher) {
   Image& bar = art::AddProgressBar(canvas, "Heat", {.anchor = Anchor::kBottom, .position = {0, 205}, .size = {640, 62}},
                                    0, art::kYellow);
   Node& rider = art::AddBarRider(bar, "flame", 104);
   canvas.Add<HeatGauge>({.bar = bar, .rider = rider, .heat = heat, .watcher = watcher});
+  return *bar.GetNode().Parent();
 }
 
 }  // namespace zestivo::grill_master

@@ -27,6 +27,7 @@ class HeatGauge final : public Component {
   Settings _settings;
 };
 
-void AddHeatGauge(Node& canvas, TorchBlowerBehaviour& heat, ChangeCounterBehaviour& watcher);
+/// Returns the gauge's node.
+Node& AddHeatGauge(Node& canvas, TorchBlowerBehaviour& heat, ChangeCounterBehaviour& watcher);
 
 }  // namespace zestivo::grill_master

@@ -135,10 +135,11 @@ void GiveCutlery(art::Eater& eater) {
 }
 
 /// The food hops off the grill to the eater, who takes a bite of it.
-Animator& AddFinishAnimation(Node& set, Camera& camera, const Dish& dish, const Torch& torch) {
+Animator& AddFinishAnimation(Node& set, Camera& camera, const Dish& dish, const Torch& torch, Node& gauge) {
   Node& food = *dish.holder;
   const Vec3 served = kEaterPlace + Vec3(0, -0.55f, -1.35f);
-  const auto serve = [&food, &set, &camera, heat = torch.behaviour] {
+  const auto serve = [&food, &set, &camera, &gauge, heat = torch.behaviour] {
+    art::PopOut(gauge);
     food.Get<MeshCollider>().SetEnabled(false);
     heat->ControlFireSmoke(false);
     art::BurstSparkles(set, set.ToWorld(kFoodPlace + kUp), {.scale = 3 * kScale});
@@ -184,9 +185,9 @@ MiniGameManager& Build(Node& root) {
                    .eater = eater});
 
   Node& canvas = AddCanvas(root, "Canvas", kGameCanvasOrder);
-  AddHeatGauge(canvas, *torch.behaviour, *dish.watcher);
+  Node& gauge = AddHeatGauge(canvas, *torch.behaviour, *dish.watcher);
 
-  Animator& animator = AddFinishAnimation(set, camera, dish, torch);
+  Animator& animator = AddFinishAnimation(set, camera, dish, torch, gauge);
   auto& game = root.Add<GrillMasterMinigameManager>({.camera = camera,
                                                      .canvas = canvas.Get<Canvas>(),
                                                      .animator = animator,
