@@ -1,7 +1,7 @@
 #include "game/minigames/grill_master/sizzle.h"
 
 #include "game/art/effects/bursts.h"
-#include "game/art/effects/motions.h"
+#include "game/minigames/grill_master/layout.h"
 
 namespace zestivo::grill_master {
 namespace {
@@ -29,10 +29,11 @@ void Sizzle::OnUpdate() {
 void Sizzle::OnDone() {
   Node& food = *_settings.food;
   Node& stage = *food.Parent()->Parent();
-  const Vec3 top = food.ToWorld(kUp * 0.8f);
-  const float scale = food.WorldScale().x * 3;
-  art::BurstSparkles(stage, top, {.scale = scale});
-  art::PopRing(stage, top, art::kYellow, {.scale = scale * 1.4f});
+  for (const Berth& berth : ThePlatter().berths) {
+    const Vec3 top = food.ToWorld(berth.place + kUp * 0.45f);
+    art::BurstSparkles(stage, top, {.scale = 0.35f});
+    art::PopRing(stage, top, art::kYellow, {.scale = 0.45f});
+  }
   _settings.eater->Eater().React(art::Mood::Cheering, 0.9f);
 }
 
