@@ -62,18 +62,22 @@ Shape Bars() {
   return bars.Painted(kSteel.Darker(0.25f), kSatin);
 }
 
+/// Lumps of charcoal, some of them aglow.
 Shape Coals() {
   RandomStream random(3);
+  const Shape lump = Ball(0.3f, 7).Scaled({1, 0.55f, 0.85f}).Warped([](Vec3 p) {
+    return p * (1 + 0.16f * std::sin(p.x * 19 + p.z * 7) * std::cos(p.z * 17));
+  });
   Shape coals;
-  for (float x = -kGrateSize.x / 2 + 0.35f; x < kGrateSize.x / 2; x += 0.55f) {
-    for (float z = -kGrateSize.z / 2 + 0.35f; z < kGrateSize.z / 2; z += 0.55f) {
+  for (float x = -kGrateSize.x / 2 + 0.35f; x < kGrateSize.x / 2; x += 0.5f) {
+    for (float z = -kGrateSize.z / 2 + 0.35f; z < kGrateSize.z / 2; z += 0.5f) {
       const float heat = random.Unit();
-      const Color glow = heat < 0.45f ? Lerp(Color::Hex(0x4A2C34), Color::Hex(0x8A3422), heat * 2)
-                                      : Lerp(kEmber, kYellow, heat - 0.45f);
-      coals += Ellipsoid({0.3f, 0.16f, 0.26f}, 6)
-                   .Painted(glow, 0)
-                   .Placed({x + random.Range(-0.1f, 0.1f), -0.82f, z + random.Range(-0.1f, 0.1f)},
-                           {0, random.Range(0.0f, 180.0f), 0});
+      const Color color =
+          heat < 0.5f ? Lerp(Color::Hex(0x3A2C3E), Color::Hex(0x6A2A26), heat * 2) : Lerp(kEmber, kYellow, heat - 0.5f);
+      coals += lump.Painted(color, heat < 0.5f ? kSatin : 0)
+                   .Placed({x + random.Range(-0.12f, 0.12f), -0.82f + random.Range(0.0f, 0.08f),
+                            z + random.Range(-0.12f, 0.12f)},
+                           {random.Range(-10.0f, 10.0f), random.Range(0.0f, 180.0f), 0}, random.Range(0.85f, 1.15f));
     }
   }
   return coals;

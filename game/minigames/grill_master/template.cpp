@@ -22,7 +22,7 @@
 namespace zestivo::grill_master {
 namespace {
 
-constexpr Color kRaw = Color::Hex(0x9FDB5E);
+constexpr Color kRaw = Color::Hex(0xBDE25A);
 /// Of the food's pixels, those to char before the watcher is satisfied.
 constexpr float kShareToChar = 0.3f;
 constexpr float kBrushRadius = 0.55f * kScale;
