@@ -23,6 +23,23 @@ constexpr Color kShack = Color::Hex(0x8EE0E0);
 constexpr Color kAwning = Color::Hex(0xFF5E57);
 constexpr float kAwningY = 9.4f;
 constexpr float kDeckEnd = 3.4f;
+/// On the grill's front.
+constexpr Vec3 kDial{-2.3f, 0.05f, 0};
+constexpr float kFrontY = -0.6f;
+
+float FrontZ() { return -(kGrateSize.z + 0.5f) / 2 - 0.02f; }
+
+/// A thermometer at the left of the front and air vents at the right, for a front that faces -z at z = 0.
+Shape FrontDetails() {
+  const Shape dial = Rod(0.3f, 0.08f, 0.03f, 18).Painted(kPorcelain).Turned({90, 0, 0}) +
+                     Torus(0.3f, 0.05f, 18, 6).Painted(kSteel).Turned({90, 0, 0}) +
+                     Ball(0.06f, 8).Painted(kIron).Moved({0, 0, -0.07f});
+  Shape vents;
+  for (int i = 0; i < 3; ++i) {
+    vents += Box({0.7f, 0.1f, 0.06f}, 0.04f).Painted(kIron, kSatin).Moved({0, 0.22f - 0.2f * static_cast<float>(i), 0});
+  }
+  return dial.Moved(kDial) + vents.Moved({2.3f, 0.02f, 0});
+}
 
 /// The fire box, its legs and the shelves at its sides. The grate's top is at y = 0.
 Shape GrillBody() {
@@ -51,7 +68,8 @@ Shape GrillBody() {
       Capsule({-1.2f, -0.6f, -depth / 2 - 0.22f}, {-1.2f, -0.6f, -depth / 2 + 0.05f}, 0.05f, 6)
           .Paired()
           .Painted(kSteel);
-  return box + rim.Paired() + rim.Scaled({1, 1, -1}).Paired() + inside + legs + shelves + handle;
+  return box + rim.Paired() + rim.Scaled({1, 1, -1}).Paired() + inside + legs + shelves + handle +
+         FrontDetails().Moved({0, kFrontY, FrontZ()});
 }
 
 Shape Bars() {
@@ -234,16 +252,17 @@ void AddGrillStand(Node& set) {
   AddModel(set, "Foreground", CachedMesh(Foreground));
 }
 
-std::vector<Ref<ParticleEmitter>> AddGrill(Node& set) {
+Grill AddGrill(Node& set) {
   Node& grill = AddModel(set, "Grill", CachedMesh(GrillBody), {.position = {0, kGrateY, 0}});
   AddModel(grill, "Bars", CachedMesh(Bars));
   AddModel(grill, "ShelfThings", CachedMesh(ShelfThings));
   AddCoals(grill);
-  std::vector<Ref<ParticleEmitter>> smokes;
+  const MeshPtr needle = CachedMesh([] { return Capsule(kZero, {0, 0.2f, 0}, 0.035f, 5).Painted(kRed); });
+  Grill made{.needle = AddTrim(grill, "Needle", needle, {.position = kDial + Vec3(0, kFrontY, FrontZ() - 0.06f)})};
   for (const Vec3& place : {Vec3(-1.6f, 0.5f, 0), Vec3(0, 0.6f, 0.3f), Vec3(1.6f, 0.5f, -0.2f)}) {
-    smokes.push_back(AddGrillSmoke(grill, place));
+    made.smokes.push_back(AddGrillSmoke(grill, place));
   }
-  return smokes;
+  return made;
 }
 
 }  // namespace zestivo::grill_master

@@ -12,8 +12,12 @@ LightAndShadowSettings BeachLight();
 /// A grill stand on the sand: a shack's wall behind under a striped awning, a deck and the things of a beach day.
 void AddGrillStand(Node& set);
 
-/// The grill, with its coals aglow, centred under its bars. Returns the smoke that the food gives off when it is
-/// heated.
-std::vector<Ref<ParticleEmitter>> AddGrill(Node& set);
+struct Grill {
+  std::vector<Ref<ParticleEmitter>> smokes;  ///< What the food gives off when it is heated; off until then.
+  Ref<Node> needle;                          ///< Of the thermometer, upright at rest; it turns about z.
+};
+
+/// The grill, with its coals aglow, centred under its bars.
+Grill AddGrill(Node& set);
 
 }  // namespace zestivo::grill_master

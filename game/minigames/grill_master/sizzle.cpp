@@ -7,6 +7,8 @@ namespace zestivo::grill_master {
 namespace {
 
 constexpr float kEmbersPerSecond = 45;
+/// Degrees from upright, to the left.
+constexpr float kColdNeedle = 70;
 
 }  // namespace
 
@@ -24,6 +26,8 @@ void Sizzle::OnUpdate() {
   _settings.food->SetLocalEuler({0, 0, 0.8f * _shiver * wave});
   _settings.food->SetLocalScale(Vec3(1 + 0.012f * _shiver * wave, 1 - 0.02f * _shiver * wave, 1));
   _settings.eater->Eater().SetMood(scorching ? art::Mood::Eager : art::Mood::Idle);
+  const float needle = Lerp(kColdNeedle, -kColdNeedle, _settings.heat->Doneness()) + 4 * _shiver * wave;
+  _settings.needle->SetLocalEuler({0, 0, needle});
 }
 
 void Sizzle::OnDone() {

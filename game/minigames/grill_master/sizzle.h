@@ -6,8 +6,8 @@
 
 namespace zestivo::grill_master {
 
-/// The acting around the heat: the food shivers and spits sparks under the flame and pops when it is done, and the
-/// eater drools over it.
+/// The acting around the heat: the food shivers and spits sparks under the flame and pops when it is done, the
+/// thermometer climbs, and the eater drools over it.
 class Sizzle final : public Component {
  public:
   struct Settings {
@@ -16,6 +16,7 @@ class Sizzle final : public Component {
     Ref<Node> food;  ///< The model, which shivers.
     Ref<ParticleEmitter> embers;
     Ref<eating_contest::CharacterController> eater;
+    Ref<Node> needle;  ///< Of the grill's thermometer.
   };
 
   explicit Sizzle(const Settings& settings) : _settings(settings) {}

@@ -170,11 +170,11 @@ MiniGameManager& Build(Node& root) {
   Node& set = root.AddChild("Set", {.euler = kSetEuler, .scale = Vec3(kScale)});
   Camera& camera = art::AddCamera(root, {set.ToWorld(kShot.from), set.ToWorld(kShot.at), kShot.fieldOfView});
   AddGrillStand(set);
-  std::vector<Ref<ParticleEmitter>> smokes = AddGrill(set);
+  Grill grill = AddGrill(set);
 
   auto& input = AddDragToolInput(root);
   const Dish dish = AddFood(set, root, kShot.from - kFoodPlace);
-  const Torch torch = AddTorch(set, camera.GetNode(), input, dish, std::move(smokes));
+  const Torch torch = AddTorch(set, camera.GetNode(), input, dish, std::move(grill.smokes));
   const Ref<eating_contest::CharacterController> eater =
       eating_contest::AddContestant(set, kGuest, {.position = kEaterPlace, .scale = Vec3(1.05f)});
   GiveCutlery(eater->Eater());
@@ -182,7 +182,8 @@ MiniGameManager& Build(Node& root) {
                    .jet = torch.jet,
                    .food = dish.renderer->GetNode(),
                    .embers = torch.embers,
-                   .eater = eater});
+                   .eater = eater,
+                   .needle = grill.needle});
 
   Node& canvas = AddCanvas(root, "Canvas", kGameCanvasOrder);
   Node& gauge = AddHeatGauge(canvas, *torch.behaviour, *dish.watcher);
