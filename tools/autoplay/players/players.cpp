@@ -18,6 +18,7 @@ Player PlayBlendGame;
 Player PlayMicroscopeSearch;
 Player PlayCottonPepper;
 Player PlayMagicPepper;
+Player PlayGrillMaster;
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr Row kPlayers[] = {
     {"MicroscopeSearch", PlayMicroscopeSearch},
     {"CottonPepper", PlayCottonPepper},
     {"MagicPepper", PlayMagicPepper},
+    {"GrillMaster", PlayGrillMaster},
     // clang-format on
 };
 
