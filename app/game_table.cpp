@@ -4,6 +4,7 @@
 
 #include "game/minigames/blend_game/template.h"
 #include "game/minigames/collect_peppers/template.h"
+#include "game/minigames/eating_contest/template.h"
 #include "game/minigames/hot_paint/template.h"
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/offers/recipes.h"
@@ -21,6 +22,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pick_the_papper::Template(),      slice_the_pepper::Template(), collect_peppers::Template(),
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
+      eating_contest::Template(),
   };
 }
 

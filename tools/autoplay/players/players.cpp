@@ -15,6 +15,7 @@ Player PlayHotPaint;
 Player PlayThrowHalo;
 Player PlayWheelOfFortune;
 Player PlayBlendGame;
+Player PlayEatingContest;
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr Row kPlayers[] = {
     {"ThrowHalo", PlayThrowHalo},
     {"WheelOfFortune", PlayWheelOfFortune},
     {"BlendGame", PlayBlendGame},
+    {"EatingContest", PlayEatingContest},
     // clang-format on
 };
 
