@@ -55,6 +55,7 @@ void EatingContestController::NextFlow() {
 }
 
 void EatingContestController::Controls_Enabled() {
+  Controls_Disabled();
   _awaitsChoice = true;
   _leftButton->OnSelected.Connect(this, &EatingContestController::OnLeftButtonClick);
   _rightButton->OnSelected.Connect(this, &EatingContestController::OnRightButtonClick);
@@ -67,6 +68,7 @@ void EatingContestController::Controls_Disabled() {
 }
 
 void EatingContestController::Choose(TrueDirection side) {
+  if (!_awaitsChoice) return;
   Controls_Disabled();
   const bool isRight = _pepperQueueList.at(_eatingCounter).TrueDirection() == side;
   if (!isRight) {
@@ -81,6 +83,8 @@ void EatingContestController::Choose(TrueDirection side) {
 }
 
 void EatingContestController::OnLateForClick() {
+  // A pair is resolved once, by a pick or by its time running out.
+  if (!_awaitsChoice) return;
   VibrationManager::Vibrate(HapticKind::Failure);
   Controls_Disabled();
   _flowController->Set_Previous(false);
