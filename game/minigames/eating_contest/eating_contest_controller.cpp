@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/animation/tween.h"
+#include "engine/input/hit_test.h"
+#include "engine/ui/widget.h"
 #include "game/framework/haptics/vibration_manager.h"
 
 namespace zestivo::eating_contest {
@@ -17,6 +19,24 @@ EatingContestController::EatingContestController(Settings settings)
       _levels(std::move(settings.levels)) {}
 
 void EatingContestController::OnCreate() { _manager = GetNode().FindInParents<MiniGameManager>(); }
+
+void EatingContestController::OnUpdate() {
+  if (_awaitsChoice) HoldTimerWhileCovered();
+}
+
+void EatingContestController::HoldTimerWhileCovered() {
+  _isTimerHeld = !CanBeAnswered();
+  _flowController->Timer_Hold(_isTimerHeld);
+}
+
+bool EatingContestController::CanBeAnswered() const {
+  for (const Ref<ClickableObject>& button : {_leftButton, _rightButton}) {
+    Node& node = button->GetNode();
+    const PointerHit hit = HitTest(ScreenPosition(node));
+    if (!hit.node || FindPointerReceiver(*hit.node) != &node) return false;
+  }
+  return true;
+}
 
 void EatingContestController::Init(int levelIndex) {
   Instance = this;
@@ -47,6 +67,7 @@ void EatingContestController::SetFlow() {
   flow.Set_Next(isLast ? Sprite() : _pepperQueueList[_eatingCounter + 1].TruePepper().Sprite(), isLast);
   Controls_Enabled();
   flow.Timer_Start(_pepperQueueList[_eatingCounter].Duration());
+  HoldTimerWhileCovered();
 }
 
 void EatingContestController::NextFlow() {

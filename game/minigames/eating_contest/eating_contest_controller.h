@@ -70,6 +70,8 @@ class EatingContestController final : public Component {
   int ComboCount() const { return _comboCount; }
   /// A pick is taken now.
   bool AwaitsChoice() const { return _awaitsChoice; }
+  /// While something covers the buttons, such as the loading screen or a popup, the pair's time stands still.
+  bool IsTimerHeld() const { return _isTimerHeld; }
   bool IsFinishing() const { return _isFinishing; }
 
   /// A pick, or `None` for a missed pair, with whether it was right.
@@ -79,7 +81,10 @@ class EatingContestController final : public Component {
 
  private:
   void OnCreate() override;
+  void OnUpdate() override;
   void Choose(TrueDirection side);
+  bool CanBeAnswered() const;
+  void HoldTimerWhileCovered();
   Routine FinishSequence();
 
   Ref<MiniGameManager> _manager;
@@ -99,6 +104,7 @@ class EatingContestController final : public Component {
   int _comboCount = -1;
   bool _awaitsChoice = false;
   bool _isFinishing = false;
+  bool _isTimerHeld = false;
 };
 
 }  // namespace zestivo::eating_contest

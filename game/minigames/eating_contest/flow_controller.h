@@ -29,6 +29,8 @@ class FlowController final : public Component {
   /// Runs the timer down from full; when it is empty, the running game hears that the pair was missed.
   void Timer_Start(float totalTime);
   void Timer_Stop() { _timerTween.Cancel(); }
+  /// Holds the timer where it is, or lets it run on.
+  void Timer_Hold(bool held) { held ? _timerTween.Pause() : _timerTween.Resume(); }
 
   const Settings& Images() const { return _images; }
   bool IsTimerRunning() const { return _timerTween.IsActive(); }

@@ -28,10 +28,9 @@ struct Columns {
 
 /// What a layout's fairground looks like.
 struct Dressing {
-  Color cloth, check;      ///< The tablecloth.
-  Color tent, tentStripe;  ///< The striped backdrop.
-  Color sky, horizon;
-  Color banner;
+  Color cloth, check;        ///< The tablecloth.
+  Color tent, tentStripe;    ///< The striped backdrop.
+  Color boards;              ///< The stage's floor.
   bool evening = false;      ///< Under fairy lights.
   art::EaterLook rivals[2];  ///< Who shares the table.
 };

@@ -43,7 +43,8 @@ Node& Pepper::Model(Node& parent) const {
   const bool isBell = _look.kind == PepperKind::Bell;
   // A long pepper lies across the table, a bell stands on it.
   Node& holder = parent.AddChild("Pepper");
-  art::AddPepper(holder, _look,
+  // Many stand in the queue at once, so each is kept light.
+  art::AddPepper(holder, {_look.kind, _look.color, art::Detail::Crowd},
                  {.position = kUp * (isBell ? 0.45f : 0.3f) * _size,
                   .euler = {0, _yaw, isBell ? 0.0f : 8.0f},
                   .scale = Vec3(isBell ? 0.75f * _size : 0.6f * _size)});

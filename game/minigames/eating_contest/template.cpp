@@ -21,11 +21,11 @@
 namespace zestivo::eating_contest {
 namespace {
 
-constexpr art::Shot kShot{.from = {0, 10.5f, -15.5f}, .at = {0, 1.6f, -1.6f}, .fieldOfView = 38};
+constexpr art::Shot kShot{.from = {0, 14.5f, -13}, .at = {0, 2.9f, -1.6f}, .fieldOfView = 38};
 /// The eater's head leans back a little, so that the camera sees into its mouth.
-constexpr float kChinUp = 18;
-constexpr Vec3 kRivalSeat{3.9f, 1.9f, 3.6f};
-constexpr float kRivalScale = 1.05f;
+constexpr float kChinUp = 26;
+constexpr Vec3 kRivalSeat{3.2f, 2.3f, 4.4f};
+constexpr float kRivalScale = 0.95f;
 
 using Level = zestivo::Template<EatingContestLevel>;
 
@@ -34,10 +34,10 @@ QueueController& AddQueue(Node& level, const Layout& layout, Node& mouth) {
   QueueController::Settings settings{.selectedTargetTransform = mouth};
   for (const TrueDirection side : {TrueDirection::LeftSide, TrueDirection::RightSide}) {
     auto& points = side == TrueDirection::LeftSide ? settings.queuePointsLeft : settings.queuePointsRight;
-    for (const Vec3 point : ColumnPoints(layout.columns, side)) points.emplace_back(queue.AddChild("Point", {point}));
+    for (const Vec3& point : ColumnPoints(layout.columns, side)) points.emplace_back(queue.AddChild("Point", {point}));
   }
-  settings.leftOutSceneTransform = level.AddChild("LeftOut", {BucketPlace(TrueDirection::LeftSide)});
-  settings.rightOutSceneTransform = level.AddChild("RightOut", {BucketPlace(TrueDirection::RightSide)});
+  settings.leftOutSceneTransform = level.AddChild("LeftOut", {OutOfScene(TrueDirection::LeftSide)});
+  settings.rightOutSceneTransform = level.AddChild("RightOut", {OutOfScene(TrueDirection::RightSide)});
   return queue.Add<QueueController>(std::move(settings));
 }
 
@@ -103,17 +103,17 @@ Sprite Ring() {
 /// The wanted pepper in a card under the title, with the next one beside it, the last pair's mark on the other side,
 /// a ring that runs down with the pair's time, and the contest's progress below.
 FlowController& AddFlowPanel(Node& canvas) {
-  Node& panel = AddWidget(canvas, "FlowPanel", {Anchor::kTop, {0, -395}, {600, 250}});
+  Node& panel = AddWidget(canvas, "FlowPanel", {Anchor::kTop, {0, -300}, {600, 200}});
   art::AddPlate(panel, "Card", art::Inset(0), 70, kWhite.WithAlpha(0.9f));
-  Node& middle = AddWidget(panel, "Current", {Anchor::kCenter, {0, 0}, {230, 230}});
-  art::AddPlate(middle, "Well", art::Inset(14), 100, art::kCream);
-  art::AddPlate(middle, "Track", art::Inset(0), 115, art::kOutline.WithAlpha(0.15f));
+  Node& middle = AddWidget(panel, "Current", {Anchor::kCenter, {0, 0}, {196, 196}});
+  art::AddPlate(middle, "Well", art::Inset(12), 86, art::kCream);
+  art::AddPlate(middle, "Track", art::Inset(0), 98, art::kOutline.WithAlpha(0.15f));
   Image& timer =
       AddImage(middle, "Timer", art::Inset(0), {.sprite = Ring(), .tint = art::kOrange, .fill = Fill::Clockwise});
-  Image& current = AddImage(middle, "Item", art::Inset(30), {.keepAspect = true});
+  Image& current = AddImage(middle, "Item", art::Inset(24), {.keepAspect = true});
 
-  Node& next = AddWidget(panel, "Next", {Anchor::kRight, {-95, 0}, {140, 140}});
-  art::AddPlate(next, "Well", art::Inset(0), 70, art::kCream);
+  Node& next = AddWidget(panel, "Next", {Anchor::kRight, {-100, 0}, {130, 130}});
+  art::AddPlate(next, "Well", art::Inset(0), 65, art::kCream);
   Image& nextImage = AddImage(next, "Item", art::Inset(16), {.keepAspect = true});
   art::AddIcon(next, "sparkle", {Anchor::kTopRight, {-4, -4}, {44, 44}}, art::kCoin);
 
@@ -123,7 +123,7 @@ FlowController& AddFlowPanel(Node& canvas) {
   tick.GetNode().SetActive(false);
   cross.GetNode().SetActive(false);
 
-  Image& progress = art::AddProgressBar(panel, "Progress", {Anchor::kBottom, {0, -50}, {520, 54}}, 0, art::kOrange);
+  Image& progress = art::AddProgressBar(panel, "Progress", {Anchor::kBottom, {0, -34}, {470, 46}}, 0, art::kOrange);
   art::AddBarRider(progress, "flame", 80);
 
   auto& flow = panel.Add<FlowController>({.currentItemImage = current,
@@ -142,7 +142,7 @@ ClickableObject& AddSideButton(Node& canvas, TrueDirection side) {
       canvas, left ? "LeftButton" : "RightButton",
       {left ? Anchor::kBottomLeft : Anchor::kBottomRight, {left ? 270.0f : -270.0f, 330}, {420, 250}}, 90,
       left ? art::kOrangeButton : art::kGreenButton);
-  AddImage(art::FaceOf(button), "Arrow", {.size = {170, 170}}, {.sprite = Chevron(left)});
+  AddImage(art::FaceOf(button), "Arrow", {.size = {140, 140}}, {.sprite = Chevron(left)});
   return button.GetNode().Add<ClickableObject>();
 }
 

@@ -134,6 +134,25 @@ TEST_F(EatingContestTest, TheLastPairFillsTheBarAndPays180TwoSecondsBeforeTheWin
   EXPECT_THAT(results, ElementsAre(true));
 }
 
+TEST_F(EatingContestTest, APairsTimeStandsStillWhileTheButtonsAreCovered) {
+  Boot(Template(), "Ba");
+  RunUntil([] { return EatingContestController::Instance && Controller().AwaitsChoice(); });
+  // The loading screen is still up.
+  EXPECT_TRUE(Controller().IsTimerHeld());
+  RunUntil([] { return !Controller().IsTimerHeld(); });
+  const float fill = Controller().Flow().Images().timeIndicatorImage->FillAmount();
+  EXPECT_GT(fill, 0.95f);
+  EXPECT_EQ(Controller().EatingCounter(), 0);
+
+  Node& cover = AddWidget(Controller().Canvas().GetNode(), "Cover", {.anchor = Anchor::kFill, .touchable = true});
+  RunSeconds(5);
+  EXPECT_EQ(Controller().EatingCounter(), 0);
+  EXPECT_LE(Controller().Flow().Images().timeIndicatorImage->FillAmount(), fill);
+  cover.Destroy();
+  RunSeconds(Pair().Duration() + 0.5);
+  EXPECT_EQ(Controller().EatingCounter(), 1);
+}
+
 TEST_F(EatingContestTest, TheFinishPaysOnceHoweverOftenItIsCalled) {
   Play("Ba");
   Controller().Finish();
