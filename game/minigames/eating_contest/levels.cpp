@@ -17,7 +17,7 @@ std::span<const Layout> Layouts() {
   static const std::vector<Layout> layouts = {
       // A sunny first round: six pairs down a straight table, with time to look.
       {.pairs = {{0, 1, L, 2.2f}, {2, 0, R, 2}, {3, 1, R, 1.9f}, {1, 2, L, 1.8f}, {5, 3, L, 1.7f}, {0, 4, L, 1.6f}},
-       .columns = {.gap = 2.5f, .spacing = 1.3f, .points = 6},
+       .columns = {.gap = 2.5f, .spacing = 1.15f, .points = 6},
        .dressing = {.cloth = art::kPorcelain,
                     .check = art::kRed,
                     .tent = art::kCream,

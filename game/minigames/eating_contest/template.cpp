@@ -7,6 +7,8 @@
 #include "game/art/effects/idle_motions.h"
 #include "game/art/effects/motions.h"
 #include "game/art/effects/streams.h"
+#include "game/art/model.h"
+#include "game/art/props/kitchenware.h"
 #include "game/art/scenery/stage.h"
 #include "game/art/widgets/buttons.h"
 #include "game/art/widgets/gauges.h"
@@ -21,7 +23,7 @@
 namespace zestivo::eating_contest {
 namespace {
 
-constexpr art::Shot kShot{.from = {0, 14.5f, -13}, .at = {0, 2.9f, -1.6f}, .fieldOfView = 38};
+constexpr art::Shot kShot{.from = {0, 14.5f, -13}, .at = {0, 3.3f, -1.4f}, .fieldOfView = 38};
 /// The eater's head leans back a little, so that the camera sees into its mouth.
 constexpr float kChinUp = 26;
 constexpr Vec3 kRivalSeat{3.2f, 2.3f, 4.4f};
@@ -49,6 +51,9 @@ std::vector<Ref<CharacterController>> AddEaters(Node& level) {
     look.chinUp = kChinUp;
     eaters.push_back(AddContestant(level, look, {.position = kEaterSeat, .scale = Vec3(kEaterScale)}));
     eaters.back()->GetNode().SetName(item.name);
+    for (const art::Side side : {art::Side::Left, art::Side::Right}) {
+      art::AddTrim(eaters.back()->Eater().Hand(side), "Fork", art::CachedMesh(art::Fork));
+    }
   }
   return eaters;
 }
