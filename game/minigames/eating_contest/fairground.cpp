@@ -51,6 +51,20 @@ Shape CrowdRow(int count, float width, uint64_t seed) {
   return crowd;
 }
 
+/// The white cross-braced doors of a barn and a hay loft above them, on the wall behind the stage.
+Shape BarnTrim(Color trim) {
+  const Shape post = Box({0.35f, 8, 0.2f}, 0.08f).Painted(trim, kSatin);
+  const Shape beam = Box({9, 0.35f, 0.2f}, 0.08f).Painted(trim, kSatin);
+  const Shape brace = Box({0.3f, 6.4f, 0.15f}, 0.07f).Painted(trim, kSatin);
+  const Shape doors = post.Moved({-4.4f, 2.1f, 0}) + post.Moved({4.4f, 2.1f, 0}) + post.Moved({0, 2.1f, 0}) +
+                      beam.Moved({0, 6, 0}) + beam.Moved({0, -1.8f, 0}) + brace.Placed({-2.2f, 2.1f, 0}, {0, 0, 34}) +
+                      brace.Placed({2.2f, 2.1f, 0}, {0, 0, -34});
+  const Shape hay = Box({2.2f, 1.1f, 1.2f}, 0.25f).Painted(Color::Hex(0xF2C94C), kMatte);
+  return (doors + Barrel().Placed({-6.3f, 0, -0.9f}, {0, 20, 0}, 0.9f) + hay.Moved({6.2f, 0.55f, -0.8f}) +
+          hay.Placed({6.0f, 1.65f, -0.8f}, {0, 8, 0}, 0.9f))
+      .Moved({0, kGround, kTentZ - 0.15f});
+}
+
 Shape Rope() {
   Shape rope;
   for (const float x : {-7.5f, -4.6f, 4.6f, 7.5f}) rope += Rod(0.12f, 1.5f, 0.05f, 8).Painted(kCoin).Moved({x, 0, 0});
@@ -103,7 +117,12 @@ void AddFairground(Node& level, const Layout& layout) {
   Node& set = level.AddChild("Fairground");
 
   AddFloor(set, {Planks(dressing.boards), {0, kGround, -2}, {16, 19}, 3.5f});
-  AddWall(set, {Stripes(dressing.tent, dressing.tentStripe), {0, kGround + 6, kTentZ}, {14, 12}, 2.2f});
+  if (dressing.barn) {
+    AddWall(set, {Planks(dressing.tent), {0, kGround + 6, kTentZ}, {14, 12}, 3});
+    AddModel(set, "BarnTrim", CachedMesh([&] { return BarnTrim(dressing.tentStripe); }, variant));
+  } else {
+    AddWall(set, {Stripes(dressing.tent, dressing.tentStripe), {0, kGround + 6, kTentZ}, {14, 12}, 2.2f});
+  }
   AddLights(set, dressing);
 
   for (int row = 0; row < 2; ++row) {
@@ -111,7 +130,14 @@ void AddFairground(Node& level, const Layout& layout) {
             {.position = {0, kGround, 5.6f - 1.2f * row}})
         .Add<Bob>({.distance = 0.05f, .period = 0.42f + 0.08f * row});
   }
-  AddTrim(set, "Rope", CachedMesh(Rope), {.position = {0, kGround, 4.3f}});
+  if (dressing.barn) {
+    AddTrim(set, "Fence", CachedMesh([] {
+              return Fence(9).Moved({-5.4f, 0, 0}) + Fence(9).Moved({5.4f, 0, 0});
+            }),
+            {.position = {0, kGround, 4.3f}});
+  } else {
+    AddTrim(set, "Rope", CachedMesh(Rope), {.position = {0, kGround, 4.3f}});
+  }
   for (const float side : {-1.0f, 1.0f}) {
     AddTrim(set, "Balloons", CachedMesh([side] { return Balloons(side < 0 ? 1 : 4); }, side),
             {.position = {side * 4.9f, 0.2f, 5.8f}})

@@ -29,7 +29,8 @@ struct Columns {
 /// What a layout's fairground looks like.
 struct Dressing {
   Color cloth, check;        ///< The tablecloth.
-  Color tent, tentStripe;    ///< The striped backdrop.
+  Color tent, tentStripe;    ///< The striped backdrop, or a barn's boards and its trim.
+  bool barn = false;         ///< The contest is held in front of a barn, behind a picket fence.
   Color boards;              ///< The stage's floor.
   bool evening = false;      ///< Under fairy lights.
   art::EaterLook rivals[2];  ///< Who shares the table.
