@@ -43,6 +43,7 @@ Node& Pepper::Model(Node& parent) const {
   const bool isBell = _look.kind == PepperKind::Bell;
   // A long pepper lies across the table, a bell stands on it.
   Node& holder = parent.AddChild("Pepper");
+  holder.Add<QueuedPepper>(*this);
   // Many stand in the queue at once, so each is kept light.
   art::AddPepper(holder, {_look.kind, _look.color, art::Detail::Crowd},
                  {.position = kUp * (isBell ? 0.45f : 0.3f) * _size,

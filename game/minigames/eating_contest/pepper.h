@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
 #include "game/art/food/peppers.h"
 
@@ -27,6 +28,17 @@ class Pepper {
   art::PepperLook _look;
   float _size;
   float _yaw;
+};
+
+/// On each pepper object of the queue: which pepper it is.
+class QueuedPepper final : public Component {
+ public:
+  explicit QueuedPepper(const eating_contest::Pepper& pepper) : _pepper(&pepper) {}
+
+  const eating_contest::Pepper& Pepper() const { return *_pepper; }
+
+ private:
+  const eating_contest::Pepper* _pepper;
 };
 
 /// Every pepper of the contest, by id.

@@ -12,8 +12,8 @@ constexpr float kCheerHeight = 0.4f;
 constexpr float kCalmHeight = 0.05f;
 
 Color JuiceOf(const Node& pepper) {
-  const MeshRenderer* skin = pepper.FindInTree<MeshRenderer>();
-  return skin ? skin->Materials[0].color : art::kRed;
+  const auto* queued = pepper.Find<QueuedPepper>();
+  return queued ? queued->Pepper().Look().color : art::kRed;
 }
 
 }  // namespace
