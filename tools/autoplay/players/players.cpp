@@ -19,6 +19,7 @@ Player PlayMicroscopeSearch;
 Player PlayCottonPepper;
 Player PlayMagicPepper;
 Player PlayGrillMaster;
+Player PlayEatingContest;
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr Row kPlayers[] = {
     {"CottonPepper", PlayCottonPepper},
     {"MagicPepper", PlayMagicPepper},
     {"GrillMaster", PlayGrillMaster},
+    {"EatingContest", PlayEatingContest},
     // clang-format on
 };
 
