@@ -5,6 +5,7 @@
 #include "game/minigames/blend_game/template.h"
 #include "game/minigames/collect_peppers/template.h"
 #include "game/minigames/cotton_pepper/template.h"
+#include "game/minigames/harvest_pepper/template.h"
 #include "game/minigames/hot_paint/template.h"
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/microscope_search/template.h"
@@ -23,7 +24,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pick_the_papper::Template(),      slice_the_pepper::Template(), collect_peppers::Template(),
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
-      microscope_search::Template(),    cotton_pepper::Template(),
+      microscope_search::Template(),    cotton_pepper::Template(),    harvest_pepper::Template(),
   };
 }
 

@@ -17,6 +17,7 @@ Player PlayWheelOfFortune;
 Player PlayBlendGame;
 Player PlayMicroscopeSearch;
 Player PlayCottonPepper;
+Player PlayHarvestPepper;
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr Row kPlayers[] = {
     {"BlendGame", PlayBlendGame},
     {"MicroscopeSearch", PlayMicroscopeSearch},
     {"CottonPepper", PlayCottonPepper},
+    {"HarvestPepper", PlayHarvestPepper},
     // clang-format on
 };
 
