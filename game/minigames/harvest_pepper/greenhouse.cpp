@@ -60,7 +60,7 @@ Shape Shelves() {
   const Shape pot = PottedHerb(kTerracotta);
   for (const float x : {-8.8f, 8.8f}) {
     all += shelf.Moved({x, 1.4f, 5});
-    for (int i = 0; i < 6; ++i) all += pot.Placed({x, 1.5f, -1.8f + 3.1f * i}, {0, 47.0f * i, 0}, 0.9f);
+    for (int i = 0; i < 4; ++i) all += pot.Placed({x, 1.5f, -1.8f + 4.6f * i}, {0, 47.0f * i, 0}, 1.1f);
   }
   all += Barrel(kSkyBlue.Darker(0.1f)).Placed({-7.6f, 0, 14.6f}, kZero, 1.2f);
   all += Bush(kGreen).Placed({7.8f, 0, 14.8f}, kZero, 1.4f);

@@ -65,7 +65,7 @@ Shape Trolley() {
 }
 
 Shape Beam() {
-  return Box({16.2f, 0.45f, 0.55f}, 0.1f).Painted(kMachine.Darker(0.08f), kSatin) +
+  return Box({16.2f, 0.3f, 0.4f}, 0.08f).Painted(kMachine.Darker(0.08f), kSatin) +
          Box({0.8f, 0.8f, 0.9f}, 0.12f).Painted(kSlate, kSatin).Moved({-7.8f, 0, 0}) +
          Box({0.8f, 0.8f, 0.9f}, 0.12f).Painted(kSlate, kSatin).Moved({7.8f, 0, 0});
 }

@@ -26,12 +26,12 @@ using Game = HarvestPeppersMinigameManager;
 using art::Detail;
 using art::PepperKind;
 
-constexpr art::Shot kShot{.from = {0, 25, -15.5f}, .at = {0, 0, 3.8f}, .fieldOfView = 40};
+constexpr art::Shot kShot{.from = {0, 20.5f, -16.5f}, .at = {0, 1.6f, 4.6f}, .fieldOfView = 42};
 constexpr float kCrateZ = -3.4f;
-constexpr float kCrateSpacing = 4.3f;
-constexpr Vec3 kCrateSize{3, 1.2f, 2.3f};
-constexpr float kPipeMouth = 3.6f;
-constexpr Vec3 kFarmer{0, 3.3f, 14.2f};
+constexpr float kCrateSpacing = 3.3f;
+constexpr Vec3 kCrateSize{2.8f, 1.1f, 2.2f};
+constexpr float kPipeMouth = 2.9f;
+constexpr Vec3 kFarmer{0, 2.9f, 14.6f};
 
 bool IsBelly(PepperType type) { return static_cast<int>(type) % 2 == 1; }
 
@@ -47,7 +47,7 @@ art::PepperLook LookOf(PepperType type) {
 // The plant.
 
 art::Shape Leaf(Vec3 at, float yaw, float tilt) {
-  return art::Ellipsoid({0.42f, 0.07f, 0.2f}, 8).Moved({0.36f, 0, 0}).Placed(at, {0, yaw, tilt});
+  return art::Ellipsoid({0.5f, 0.08f, 0.26f}, 8).Moved({0.44f, 0, 0}).Placed(at, {0, yaw, tilt});
 }
 
 art::Shape PlantShape() {
@@ -56,11 +56,13 @@ art::Shape PlantShape() {
   Shape plant =
       Tube({{0, 0, 0}, {0.05f, 1.2f, 0}, {-0.04f, 2.4f, 0.02f}}, {0.11f, 0.08f, 0.05f}).Painted(kStem, kSatin);
   Shape leaves;
-  for (int i = 0; i < 11; ++i) {
-    const float y = 0.7f + 0.19f * i;
-    leaves += Leaf({0, y, 0}, 137.5f * i, -18 + 2.0f * i);
+  for (int i = 0; i < 18; ++i) {
+    const float y = 0.55f + 0.11f * i;
+    leaves += Leaf({0, y, 0}, 137.5f * i, -24 + 2.2f * i);
   }
-  leaves += Ellipsoid({0.5f, 0.3f, 0.5f}, 10).Moved({0, 2.45f, 0});
+  leaves += SmoothUnion(
+      {{{0, 2.5f, 0}, {0.6f, 0.38f, 0.6f}}, {{0.3f, 2.3f, 0.2f}, Vec3(0.35f)}, {{-0.3f, 2.3f, -0.2f}, Vec3(0.35f)}},
+      0.1f, 160);
   plant += leaves.PaintedBy(
       [&](Vec3 p) { return Lerp(leafGreen.Darker(0.2f), leafGreen.Lighter(0.2f), InverseLerp(0.6f, 2.7f, p.y)); },
       kSatin);
@@ -70,8 +72,8 @@ art::Shape PlantShape() {
 /// Peppers hang around the stalk, each lower and further round than the last.
 Vec3 HangingPlace(int index, float yaw) {
   const float angle = glm::radians(yaw + 131.0f * index);
-  const float height = 2.05f - 0.42f * (index % 3);
-  return {0.5f * std::cos(angle), height, 0.5f * std::sin(angle)};
+  const float height = 1.75f - 0.36f * (index % 3);
+  return {0.86f * std::cos(angle), height, 0.86f * std::sin(angle)};
 }
 
 HarvestPepperBehaviour& AddPepper(Node& stalk, PepperType type, int index, float yaw) {
@@ -79,11 +81,11 @@ HarvestPepperBehaviour& AddPepper(Node& stalk, PepperType type, int index, float
   const float outward = -glm::degrees(std::atan2(place.z, place.x));
   const bool belly = IsBelly(type);
   Node& pepper = stalk.AddChild("Pepper", {.position = place, .euler = {belly ? 0 : -70.0f, outward + 90, 0}});
-  art::AddPepper(pepper, LookOf(type), {.scale = Vec3(belly ? 0.62f : 0.55f)});
+  art::AddPepper(pepper, LookOf(type), {.scale = Vec3(belly ? 0.8f : 0.72f)});
   if (belly) {
-    pepper.Add<SphereCollider>({.radius = 0.32f, .surface = {.bounce = 0.2f}});
+    pepper.Add<SphereCollider>({.radius = 0.4f, .surface = {.bounce = 0.2f}});
   } else {
-    pepper.Add<CapsuleCollider>({.radius = 0.18f, .height = 1.1f, .axis = Axis::Z, .surface = {.bounce = 0.2f}});
+    pepper.Add<CapsuleCollider>({.radius = 0.22f, .height = 1.4f, .axis = Axis::Z, .surface = {.bounce = 0.2f}});
   }
   auto& body = pepper.Add<RigidBody>({.kinematic = true,
                                       .gravityScale = 2.5f,
@@ -120,11 +122,12 @@ art::Shape Label(PepperType type) {
              .Placed({0, 0, -0.12f}, {0, 90, IsBelly(type) ? 0 : 20}, 0.36f);
 }
 
+/// It comes up out of the floor on the bed's side of the crate and bends over into it.
 art::Shape PipeShape() {
   using namespace art;
-  const float top = 9 - kPipeMouth;
-  return Rod(0.42f, top, 0.05f, 16).Painted(kSteel, kGlossy).Moved({0, top / 2, 0}) +
-         Torus(0.45f, 0.1f, 16, 6).Painted(kSteel.Darker(0.15f)).Moved({0, 0.05f, 0});
+  const std::vector<Vec3> path{{0, -kPipeMouth, 2}, {0, -0.4f, 1.9f}, {0, 0.7f, 1.1f}, {0, 0.4f, 0.1f}, {0, 0, 0}};
+  return Tube(path, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f}, {.sides = 14, .steps = 6}).Painted(kSteel, kGlossy) +
+         Torus(0.34f, 0.09f, 16, 6).Painted(kSteel.Darker(0.2f)).Moved({0, 0.02f, 0});
 }
 
 Animator& AddPipe(Node& level, Vec3 mouth) {
@@ -200,8 +203,7 @@ Farmer& AddFarmer(Node& root, Node& vacuum) {
                             .build = art::Build::Bust,
                             .shirt = Color::Hex(0x3F7FD6),
                             .scarf = art::kYellow};
-  auto& eater = art::AddEater(root, {.look = look, .chinUp = 22},
-                              {.position = kFarmer, .euler = {18, 180, 0}, .scale = Vec3(1.7f)});
+  auto& eater = art::AddEater(root, {.look = look, .chinUp = 26}, {.position = kFarmer, .scale = Vec3(2.1f)});
   return root.Add<Farmer>({.eater = eater, .vacuum = vacuum});
 }
 
