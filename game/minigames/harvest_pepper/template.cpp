@@ -1,5 +1,6 @@
 #include "game/minigames/harvest_pepper/template.h"
 
+#include "engine/animation/tween.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/celebration.h"
@@ -52,7 +53,7 @@ art::Shape Leaf(Vec3 at, float yaw, float tilt) {
 
 art::Shape PlantShape() {
   using namespace art;
-  const Color leafGreen = Color::Hex(0x4DB33A);
+  const Color leafGreen = Color::Hex(0x2E9A55);
   Shape plant =
       Tube({{0, 0, 0}, {0.05f, 1.2f, 0}, {-0.04f, 2.4f, 0.02f}}, {0.11f, 0.08f, 0.05f}).Painted(kStem, kSatin);
   Shape leaves;
@@ -143,6 +144,26 @@ Animator& AddPipe(Node& level, Vec3 mouth) {
   return animator;
 }
 
+art::Shape Badge() {
+  using namespace art;
+  const std::vector<Vec2> tick{{-0.42f, 0.02f}, {-0.26f, 0.18f}, {-0.1f, 0.02f},
+                               {0.3f, 0.42f},   {0.46f, 0.26f},  {-0.1f, -0.3f}};
+  return Rod(0.62f, 0.16f, 0.06f, 24).Painted(kGoGreen, kSatin).Turned({90, 0, 0}) +
+         Extrusion(tick, 0.1f, 0.02f).Painted(kPorcelain, kSatin).Moved({0, 0, -0.1f});
+}
+
+/// A tick that pops up over the crate the first time it is full.
+void AddBadge(Node& crate, HarvestCrateBehaviour& behaviour) {
+  Node& badge = art::AddTrim(crate, "Badge", art::CachedMesh(Badge),
+                             {.position = {0, 1.9f, -1.5f}, .euler = {-35, 0, 0}, .active = false});
+  behaviour.OnCrateFulled.Connect(behaviour, [&badge] {
+    if (badge.IsActive()) return;
+    badge.SetActive(true);
+    badge.SetLocalScale(0.2f);
+    Tween::Scale(badge, 1, 0.45f).Eased(Ease::OutBack);
+  });
+}
+
 HarvestCrate AddCrate(Node& level, PepperType type, float x) {
   Node& crate = level.AddChild("Crate", {.position = {x, 0, kCrateZ}});
   art::AddModel(crate, "Crate", art::CachedMesh([] { return art::Crate(kCrateSize); }));
@@ -163,6 +184,7 @@ HarvestCrate AddCrate(Node& level, PepperType type, float x) {
 
   Node& spawn = level.AddChild("Drop", {.position = {x, kPipeMouth - 0.4f, kCrateZ}});
   auto& behaviour = crate.Add<HarvestCrateBehaviour>({.pipe = AddPipe(level, {x, kPipeMouth, kCrateZ})});
+  AddBadge(crate, behaviour);
   return {.PepperType = type, .PepperSpawnPoint = spawn, .HarvestCrateBehaviour = behaviour};
 }
 
