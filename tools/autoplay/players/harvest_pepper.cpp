@@ -34,10 +34,10 @@ Ref<const HarvestPepperBehaviour> NextPepper(const MiniGameManager& game, Vec3 h
   return next;
 }
 
-bool OnTheScreen(Vec2 point) {
-  return point.x > kMargin && point.x < Screen::Width() - kMargin && point.y > kMargin &&
-         point.y < Screen::Height() - kMargin;
-}
+Vec2 OnTheScreen(Vec2 point) { return glm::clamp(point, Vec2(kMargin), Screen::Size() - kMargin); }
+
+/// Where a stroke that moves the finger that far is best begun.
+Vec2 StrokeStart(Vec2 stroke) { return OnTheScreen(Screen::Size() * 0.5f - stroke * 0.5f); }
 
 }  // namespace
 
@@ -50,7 +50,8 @@ Routine PlayHarvestPepper(Finger& finger, const MiniGameManager& game) {
 
   while (const auto pepper = NextPepper(game, head.Position())) {
     if (!finger.IsDown()) {
-      const std::optional<Vec2> hold = ClearPointNear(ScreenShare(0.5f, 0.45f), input->GetNode());
+      const Vec2 stroke = (Plan(pepper->GetNode().Position()) - Plan(head.Position())) / step;
+      const std::optional<Vec2> hold = ClearPointNear(StrokeStart(stroke), input->GetNode());
       if (!hold) co_return;
       co_await finger.Press(*hold);
     }
@@ -66,8 +67,9 @@ Routine PlayHarvestPepper(Finger& finger, const MiniGameManager& game) {
         aim = backingOff ? pepperPlace + Vec2(pepperPlace.x > 0 ? -kBackOff : kBackOff, 0) : pepperPlace;
         continue;
       }
-      const Vec2 target = finger.Position() + way / step;
-      if (!OnTheScreen(target)) break;
+      const Vec2 target = OnTheScreen(finger.Position() + way / step);
+      // At the edge of the screen: the rest of the way is another stroke.
+      if (glm::distance(target, finger.Position()) < 1) break;
       co_await finger.StepTowards(target, kSweepSpeed);
     }
     if (pepper && !pepper->IsVacuumed) co_await finger.Release();

@@ -104,6 +104,22 @@ TEST_F(HarvestPepperTest, OnlyARunningVacuumTakesAPepperAndOnlyAsItComesIn) {
   EXPECT_EQ(CrateOf(PepperType::Red).TotalPeppersInCrate(), 1);
 }
 
+TEST_F(HarvestPepperTest, APlantBendsWhileTheRunningVacuumIsNearAndStraightensWhenItLeaves) {
+  Play("Ra");
+  HarvestPepperBehaviour& pepper = *Peppers(PepperType::Green).front();
+  const Animator& plant = pepper.GetNode().Parent()->Parent()->Get<Animator>();
+  const auto bend = [&plant] { return std::pair(plant.GetFloat("Speed"), plant.GetBool("Bending")); };
+
+  Touch(pepper);
+  EXPECT_EQ(bend(), std::pair(0.0f, false)) << "the finger is up";
+  Press();
+  Touch(pepper);
+  EXPECT_EQ(bend(), std::pair(1.0f, true));
+  Vacuum().GetNode().SetPosition({0, kHeadHeight, -1.5f});
+  RunFrames(2);
+  EXPECT_EQ(bend(), std::pair(-1.0f, false));
+}
+
 TEST_F(HarvestPepperTest, APepperThatFallsCountsOnceWhicheverWayItCameDown) {
   Play("Ra");
   const auto reds = Peppers(PepperType::Red);
