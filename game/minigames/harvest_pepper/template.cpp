@@ -155,12 +155,13 @@ art::Shape Badge() {
 /// A tick that pops up over the crate the first time it is full.
 void AddBadge(Node& crate, HarvestCrateBehaviour& behaviour) {
   Node& badge = art::AddTrim(crate, "Badge", art::CachedMesh(Badge),
-                             {.position = {0, 1.9f, -1.5f}, .euler = {-35, 0, 0}, .active = false});
+                             {.position = {1, 1.7f, -1.4f}, .scale = Vec3(0.7f), .active = false});
+  badge.LookAt(2.0f * badge.Position() - kShot.from);
   behaviour.OnCrateFulled.Connect(behaviour, [&badge] {
     if (badge.IsActive()) return;
     badge.SetActive(true);
-    badge.SetLocalScale(0.2f);
-    Tween::Scale(badge, 1, 0.45f).Eased(Ease::OutBack);
+    badge.SetLocalScale(0.15f);
+    Tween::Scale(badge, 0.7f, 0.45f).Eased(Ease::OutBack);
   });
 }
 
