@@ -89,6 +89,29 @@ TEST_F(HarvestPepperTest, ACrateIsFullOnceItsLastPepperIsCountedAndTheLevelEndsW
   EXPECT_EQ(redFull, 1);
 }
 
+TEST_F(HarvestPepperTest, APepperWithoutACrateOfItsColourTakesNoPart) {
+  Play("Ra");
+  Node& level = Root().AddChild("Handmade");
+  auto& crate = level.AddChild("Crate").Add<HarvestCrateBehaviour>({.pipe = level.Add<Animator>()});
+  const auto pepper = [&level](PepperType type) {
+    Node& node = level.AddChild("Pepper");
+    return Ref<HarvestPepperBehaviour>(
+        node.Add<HarvestPepperBehaviour>({.rigidbody = node.Add<RigidBody>({.kinematic = true}), .pepperType = type}));
+  };
+  const std::vector<Ref<HarvestPepperBehaviour>> peppers{pepper(PepperType::Red), pepper(PepperType::Purple), nullptr,
+                                                         pepper(PepperType::Red)};
+  auto& manager = level.Add<HarvestLevelManager>(
+      {.harvestCrates = {{PepperType::Red, level, crate}}, .pepperBehaviours = peppers, .plants = {}});
+  manager.Initialize();
+
+  EXPECT_EQ(crate.PepperCountToCollect, 2);
+  EXPECT_FALSE(peppers[1]->GetNode().IsActive());
+  for (const int i : {0, 3}) {
+    EXPECT_EQ(peppers[i]->ParentCrate(), &crate);
+    EXPECT_EQ(peppers[i]->FallPoint(), &level);
+  }
+}
+
 TEST_F(HarvestPepperTest, OnlyARunningVacuumTakesAPepperAndOnlyAsItComesIn) {
   Play("Ra");
   HarvestPepperBehaviour& pepper = *Peppers(PepperType::Red).front();
