@@ -7,6 +7,7 @@
 #include "game/minigames/cotton_pepper/template.h"
 #include "game/minigames/eating_contest/template.h"
 #include "game/minigames/grill_master/template.h"
+#include "game/minigames/harvest_pepper/template.h"
 #include "game/minigames/hot_paint/template.h"
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/magic_pepper/template.h"
@@ -27,7 +28,8 @@ std::vector<MiniGameTemplate> MiniGames() {
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
-      grill_master::Template(),         eating_contest::Template(),
+      grill_master::Template(),         eating_contest::Template(),   microscope_search::Template(),
+      cotton_pepper::Template(),        harvest_pepper::Template(),
   };
 }
 
