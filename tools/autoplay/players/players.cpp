@@ -17,6 +17,7 @@ Player PlayWheelOfFortune;
 Player PlayBlendGame;
 Player PlayMicroscopeSearch;
 Player PlayCottonPepper;
+Player PlayPeppermeter;
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr Row kPlayers[] = {
     {"BlendGame", PlayBlendGame},
     {"MicroscopeSearch", PlayMicroscopeSearch},
     {"CottonPepper", PlayCottonPepper},
+    {"Peppermeter", PlayPeppermeter},
     // clang-format on
 };
 
