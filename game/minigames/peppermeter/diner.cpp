@@ -44,24 +44,13 @@ Shape PieCase() {
          dome.Painted(Color::Hex(0xD9F6FF), kGlossy).Moved({0, 0.3f, 0}).Scaled({1, 1, 1});
 }
 
-/// A neon chili on a dark plate, glowing from its own tube.
-Shape NeonSign(Color trim) {
-  const Shape plate = Extrusion(RoundCorners({{-2, -0.9f}, {2, -0.9f}, {2, 0.9f}, {-2, 0.9f}}, 0.5f, 4), 0.14f)
-                          .Painted(kOutline.Lighter(0.1f), kMatte);
-  const Shape chili = Tube({{-1.4f, 0.2f, 0}, {-0.6f, -0.45f, 0}, {0.6f, -0.4f, 0}, {1.3f, 0.25f, 0}},
-                           {0.1f, 0.16f, 0.16f, 0.1f}, {.sides = 8, .steps = 5});
-  const Shape stem =
-      Tube({{1.3f, 0.25f, 0}, {1.45f, 0.55f, 0}, {1.2f, 0.7f, 0}}, {0.07f, 0.07f, 0.06f}, {.sides = 6, .steps = 3});
-  return plate + Box({4.3f, 0.14f, 0.2f}, 0.06f).Painted(trim, kSatin).Moved({0, -1, -0.04f}) +
-         chili.Painted(Color::Hex(0xFF4D6D)).Moved({0, 0, -0.16f}) +
-         stem.Painted(Color::Hex(0x7CFF8A)).Moved({0, 0, -0.16f});
-}
-
 Shape BackWall(const Layout& layout) {
   Shape wall = PieCase().Moved({-1.6f, 2.2f, -0.9f}) +
                Box({18, 0.24f, 0.5f}, 0.08f).Painted(layout.trim, kSatin).Moved({0, 2.15f, -0.25f}) +
-               Box({18, 2.2f, 1.4f}, 0.1f, 2).Painted(layout.trim.Lighter(0.55f), kSatin).Moved({0, 1.05f, -0.7f}) +
-               NeonSign(layout.trim).Placed({-4.2f, 3.3f, -0.1f}, kZero, 0.55f);
+               Box({18, 2.2f, 1.4f}, 0.1f, 2).Painted(layout.trim.Lighter(0.55f), kSatin).Moved({0, 1.05f, -0.7f});
+  wall += BowlOfPeppers(layout.trim, {kRed, kGreen, kYellow}).Placed({1.7f, 2.2f, -0.8f}, {0, 20, 0}, 0.8f) +
+          Jar(kRed, layout.trim).Placed({-5.2f, 2.2f, -0.7f}, kZero, 1.1f) +
+          Jar(kGreen, kYellow).Placed({-4.5f, 2.2f, -0.6f}, kZero, 0.9f);
   const Color frames[] = {kWood, layout.trim, kYellow, kWood};
   const Color shirts[] = {kShirt, kRed, kGreen, kOrange};
   for (int i = 0; i < 4; ++i) {
@@ -106,6 +95,20 @@ Shape Dishware(const Crockery& item, const Layout& layout) {
 }
 
 }  // namespace
+
+Shape MilkGlass() {
+  const Shape glass = Lathe({{0, -0.3f, 0, kPorcelain},
+                             {0.2f, -0.3f, 0.04f},
+                             {0.25f, 0.32f, 0, kSkyBlue.Lighter(0.5f)},
+                             {0.26f, 0.4f},
+                             {0.21f, 0.4f},
+                             {0.2f, 0.3f, 0, kPorcelain},
+                             {0, 0.3f}},
+                            16);
+  const Shape straw =
+      Tube({{0.05f, 0.2f, 0}, {0.1f, 0.62f, 0}, {0.24f, 0.74f, 0}}, {0.035f, 0.035f, 0.035f}, {.sides = 6, .steps = 3});
+  return glass + straw.Painted(kRed);
+}
 
 Shape Poop() {
   const Shape swirl = Lathe({{0, 0},

@@ -24,6 +24,8 @@ void PeppermeterEatableObject::Dispose() {
 
 void PeppermeterEatableObject::OnObjectSelected(const PointerEvent& event) {
   if (!IsInteractable) return;
+  // A new gesture ends any that never saw its release.
+  if (_moving) OnObjectReleased(kZero);
   // Every object hears every press, and answers only one that lands on itself. Triggers are reach, not things.
   const std::optional<RayHit> hit = Physics::Raycast(GenerateTouchRay(event.position), {.triggers = false});
   if (!hit || hit->collider->GetNode().Find<PeppermeterEatableObject>() != this) return;

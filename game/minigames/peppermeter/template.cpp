@@ -66,6 +66,7 @@ PeppermeterLevelManager& BuildLevel(Node& level, const Layout& layout, Peppermet
 
   art::Eater& eater =
       art::AddEater(level, {.look = layout.eater, .chinUp = 24}, {.position = kSeat, .scale = Vec3(kEaterScale)});
+  art::AddModel(eater.Hand(art::Side::Left), "Milk", art::CachedMesh(MilkGlass));
   Animator& animator =
       art::AddCues(eater, {{std::string(PeppermeterEaterBehaviour::kEat), art::Mood::Chewing, 0.8f},
                            {std::string(PeppermeterEaterBehaviour::kAngry), art::Mood::Angry, 1.4f},
