@@ -1,10 +1,17 @@
 #include "game/minigames/peppermeter/taster.h"
 
+#include "engine/core/time.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/motions.h"
 #include "game/art/palette.h"
 
 namespace zestivo::peppermeter {
+namespace {
+
+constexpr float kLift = 0.9f;
+constexpr float kLiftRate = 18;
+
+}  // namespace
 
 void Taster::OnCreate() {
   for (const Ref<PeppermeterEatableObject>& eatable : _level->Eatables()) {
@@ -17,8 +24,14 @@ void Taster::OnCreate() {
 
 void Taster::OnUpdate() {
   const PeppermeterEatableObject* held = nullptr;
+  const float ease = 1 - std::exp(-kLiftRate * Time::Delta());
   for (const Ref<PeppermeterEatableObject>& eatable : _level->Eatables()) {
-    if (eatable && eatable->IsMoving()) held = &*eatable;
+    if (!eatable || !eatable->GetNode().IsActiveInScene()) continue;
+    if (eatable->IsMoving()) held = &*eatable;
+    // What the finger holds rides above the rest; the model rises, and the rules' node stays in its plane.
+    Node& model = *eatable->GetNode().Children().front();
+    const float lift = eatable->IsMoving() ? kLift : 0;
+    model.SetLocalPosition({0, Lerp(model.LocalPosition().y, lift, ease), 0});
   }
   _eater->Watch(held ? Ref<Node>(held->GetNode()) : nullptr);
   const bool hot = _gauge && _gauge->FillAmount() >= kOnFire;
