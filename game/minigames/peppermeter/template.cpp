@@ -1,5 +1,6 @@
 #include "game/minigames/peppermeter/template.h"
 
+#include "engine/animation/tween.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_surface.h"
@@ -130,7 +131,10 @@ MiniGameManager& Build(Node& root) {
     level.GetNode().Get<Taster>().Watch(*fill);
     AddTutorial(game, level);
   });
-  game.Won.Connect(camera, [&camera] { art::CelebrateWin(camera); });
+  game.Won.Connect(camera, [&camera, &glass = *gauge.fill->GetNode().Parent()] {
+    art::CelebrateWin(camera);
+    Tween::Scale(glass, 1.12f, 0.14f).Eased(Ease::OutQuad).PingPong(2);
+  });
   return game;
 }
 
