@@ -10,6 +10,7 @@
 #include "game/minigames/magic_pepper/template.h"
 #include "game/minigames/microscope_search/template.h"
 #include "game/minigames/offers/recipes.h"
+#include "game/minigames/pepper_shredder/template.h"
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
@@ -25,6 +26,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
+      pepper_shredder::Template(),
   };
 }
 

@@ -18,6 +18,7 @@ Player PlayBlendGame;
 Player PlayMicroscopeSearch;
 Player PlayCottonPepper;
 Player PlayMagicPepper;
+Player PlayPepperShredder;
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr Row kPlayers[] = {
     {"MicroscopeSearch", PlayMicroscopeSearch},
     {"CottonPepper", PlayCottonPepper},
     {"MagicPepper", PlayMagicPepper},
+    {"PepperShredder", PlayPepperShredder},
     // clang-format on
 };
 
