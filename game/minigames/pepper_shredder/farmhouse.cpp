@@ -99,7 +99,7 @@ Eater& AddCook(Node& stage) {
                        .shirt = Color::Hex(0x3FA0A0).Darker(0.1f),
                        .scarf = kRed};
   Eater& cook = AddEater(stage, {.look = look, .mood = Mood::Eager, .chinUp = 8},
-                         {.position = {0, 5.0f, 3.6f}, .scale = Vec3(1.3f)});
+                         {.position = {0, 4.5f, 3.9f}, .scale = Vec3(1.05f)});
   AddModel(cook.Hand(Side::Left), "Bowl", CachedMesh([] { return Bowl(kSkyBlue).Scaled(0.42f); }),
            {.position = {0, 0.2f, 0}});
   AddModel(cook.Hand(Side::Right), "Fork", CachedMesh(Fork));

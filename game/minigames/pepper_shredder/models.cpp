@@ -42,22 +42,23 @@ Shape ShredBowl() {
 }
 
 Shape ShredHeap(Color skin) {
-  Shape heap = Ellipsoid({1.05f, 0.5f, 1.05f}, 14).Moved({0, 0.3f, 0}).Painted(kFlesh, kSatin);
+  Shape heap = Ellipsoid({1.05f, 0.5f, 1.05f}, 14).Moved({0, 0.3f, 0}).Painted(Lerp(kFlesh, skin, 0.45f), kSatin);
+  constexpr int kStrips = 44;
   // Curled strips on the mound, laid by a fixed pattern so that the mesh can be cached.
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < kStrips; ++i) {
     const float angle = i * 2.39996f;
-    const float reach = 0.15f + 0.85f * std::sqrt((i + 0.5f) / 26);
+    const float reach = 0.15f + 0.85f * std::sqrt((i + 0.5f) / kStrips);
     const Vec3 at{std::cos(angle) * reach, 0.3f + 0.5f * std::sqrt(std::max(0.0f, 1 - reach * reach)),
                   std::sin(angle) * reach};
     const Vec3 along = Vec3(std::cos(angle * 1.7f), 0.2f, std::sin(angle * 1.7f)) * 0.22f;
     const Color color = i % 3 == 0 ? kFlesh : i % 3 == 1 ? skin : skin.Lighter(0.15f);
-    heap += Capsule(at - along, at + along, 0.06f, 6).Painted(color, kGlossy);
+    heap += Capsule(at - along, at + along, 0.075f, 6).Painted(color, kGlossy);
   }
   return heap;
 }
 
 MeshPtr SeedMesh() {
-  return CachedMesh([] { return Ellipsoid({0.07f, 0.025f, 0.055f}, 8).Painted(kSeed, kGlossy); });
+  return CachedMesh([] { return Ellipsoid({0.1f, 0.035f, 0.075f}, 8).Painted(kSeed, kGlossy); });
 }
 
 MeshPtr GratedPepperMesh(const PepperLook& look, float height, float stub) {

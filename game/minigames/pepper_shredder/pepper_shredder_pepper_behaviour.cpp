@@ -45,6 +45,10 @@ void PepperShredderPepperBehaviour::SetWeight(float weight) {
   _settings.skinnedMeshRenderer->SetBlendWeight(0, std::clamp(weight, 0.0f, kWhole) / kWhole);
 }
 
+bool PepperShredderPepperBehaviour::IsRubbing() const {
+  return !_isFinished && _settings.animator->GetFloat(kSpeed) != 0;
+}
+
 void PepperShredderPepperBehaviour::OnSelected(const PointerEvent& event) {
   if (_isFinished) return;
   _started = true;

@@ -52,6 +52,8 @@ class PepperShredderPepperBehaviour final : public Component {
   float Weight() const;
   bool IsFinished() const { return _isFinished; }
   bool IsGrating() const { return _started; }
+  /// The grating motion runs in this frame.
+  bool IsRubbing() const;
   const std::vector<Ref<Node>>& Seeds() const { return _spawned; }
 
   Signal<> Finish;

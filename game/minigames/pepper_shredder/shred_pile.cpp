@@ -17,7 +17,8 @@ void ShredPile::Grow() {
   _fullness = 1 - _settings.pepper->Weight() / PepperShredderPepperBehaviour::kWhole;
   const float width = Lerp(0.35f, 1.0f, std::sqrt(_fullness));
   _settings.heap->SetActive(_fullness > 0.005f);
-  _settings.heap->SetLocalScale({width, std::max(_fullness, 0.01f), width});
+  _settings.heap->SetLocalScale({width, std::max(std::sqrt(_fullness), 0.01f), width});
+  _settings.shreds->SetEmitting(_settings.pepper->IsRubbing());
 }
 
 float ShredPile::SurfaceAt(Vec3 place) const {
@@ -25,7 +26,7 @@ float ShredPile::SurfaceAt(Vec3 place) const {
   const Vec3 scale = heap.LocalScale();
   const Vec3 fromCenter = place - heap.Position();
   const float reach = glm::length(Vec2(fromCenter.x, fromCenter.z)) / (kHeapRadius * scale.x);
-  const float mound = _fullness > 0.005f ? kHeapHeight * scale.y * std::max(0.0f, 1 - reach * reach) : 0;
+  const float mound = _settings.heap->IsActiveInScene() ? kHeapHeight * scale.y * std::max(0.0f, 1 - reach * reach) : 0;
   return heap.Position().y + _settings.bottom * (1 - _fullness) + mound;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/particle_emitter.h"
 #include "game/minigames/pepper_shredder/pepper_shredder_pepper_behaviour.h"
 
 namespace zestivo::pepper_shredder {
@@ -9,8 +10,9 @@ class ShredPile final : public Component {
  public:
   struct Settings {
     Ref<PepperShredderPepperBehaviour> pepper;
-    Ref<Node> heap;       ///< A model of the full heap, standing on the bottom of the bowl.
-    float bottom = 0.2f;  ///< The height of the bowl's bottom above the heap's node, for an empty bowl.
+    Ref<Node> heap;               ///< A model of the full heap, standing on the bottom of the bowl.
+    Ref<ParticleEmitter> shreds;  ///< Falls from under the blade while the pepper is rubbed.
+    float bottom = 0.2f;          ///< The height of the bowl's bottom above the heap's node, for an empty bowl.
   };
 
   explicit ShredPile(Settings settings) : _settings(std::move(settings)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/celebration.h"
+#include "game/art/effects/streams.h"
 #include "game/art/model.h"
 #include "game/art/scenery/stage.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
@@ -17,7 +18,9 @@ namespace {
 using Game = PepperShredderMinigameManager;
 using Pepper = PepperShredderPepperBehaviour;
 
-constexpr art::Shot kShot{.from = {0, 8.4f, -11.5f}, .at = {0, 2.5f, 0.6f}, .fieldOfView = 40};
+constexpr art::Shot kShot{.from = {0, 8.6f, -12.5f}, .at = {0, 2.9f, 1}, .fieldOfView = 40};
+/// On the near side of the table, where the grater fills the lower half of the picture.
+constexpr Vec3 kLevelPlace{0, kTableTop, -0.9f};
 /// The pepper's frame is this much smaller than the world's.
 constexpr float kHolderScale = 0.5f;
 /// What is left of the pepper's height when it is used up.
@@ -62,6 +65,7 @@ zestivo::Template<Node> SeedTemplate(Node& level) {
 }
 
 PepperShredderLevelManager& BuildLevel(Node& level, const Layout& layout) {
+  level.SetLocalPosition(kLevelPlace);
   art::AddModel(level, "Grater", art::CachedMesh(Grater));
   art::AddModel(level, "Bowl", art::CachedMesh(ShredBowl));
   Node& heap =
@@ -85,7 +89,9 @@ PepperShredderLevelManager& BuildLevel(Node& level, const Layout& layout) {
                                     .pepperToMoveY = sinking,
                                     .seedStartPos = seedStart,
                                     .animator = AddStroke(stroke)});
-  level.Add<ShredPile>({.pepper = pepper, .heap = heap});
+  Node& underBlade = level.AddChild("UnderBlade", {.position = {0, kBladeHeight - 0.05f, 0}, .euler = {90, 0, 0}});
+  auto& shreds = art::AddSpray(underBlade, layout.pepper.color, {.scale = 0.7f, .reach = 0.45f, .on = false});
+  level.Add<ShredPile>({.pepper = pepper, .heap = heap, .shreds = shreds});
   return level.Add<PepperShredderLevelManager>({.pepper = pepper});
 }
 
