@@ -69,7 +69,9 @@ MeshPtr GratedPepperMesh(const PepperLook& look, float height, float stub) {
         const float scale = height / lyingBounds.Size().y;
         const Shape whole =
             lying.Moved(-Vec3(lyingBounds.Center().x, lyingBounds.min.y, lyingBounds.Center().z)).Scaled(scale);
-        const Shape left = whole.Warped([&](Vec3 p) { return Vec3(p.x, height - (height - p.y) * stub, p.z); });
+        // What lies below the last cut gathers onto it, so that the shoulders and the stem keep their shape throughout.
+        const float cut = height * (1 - stub);
+        const Shape left = whole.Warped([cut](Vec3 p) { return Vec3(p.x, std::max(p.y, cut), p.z); });
         auto mesh = std::make_shared<Mesh>(left.Data());
         mesh->AddBlendShape("Whole", whole.Data());
         return MeshPtr(mesh);

@@ -21,7 +21,8 @@ art::Shape ShredHeap(Color skin);
 MeshPtr SeedMesh();
 
 /// A pepper that stands on its tip, stem up, and is `height` tall in its whole pose. As built it is the stub that is
-/// left when grating is done, its top where it was: blend shape 0 is the whole pepper.
+/// left when grating is done, its top where it was: blend shape 0 is the whole pepper. `stub` is the share of the
+/// height that is left.
 MeshPtr GratedPepperMesh(const art::PepperLook& look, float height, float stub);
 
 }  // namespace zestivo::pepper_shredder

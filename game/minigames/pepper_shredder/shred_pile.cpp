@@ -9,7 +9,7 @@ namespace {
 /// The heap's radius and height at full size, before the node's scale.
 constexpr float kHeapRadius = 1.05f;
 constexpr float kHeapHeight = 0.8f;
-constexpr float kSpread = 1.1f;
+constexpr float kSpread = 2.2f;
 
 }  // namespace
 
