@@ -6,6 +6,7 @@
 #include "game/art/scenery/stage.h"
 #include "game/art/shapes/solids.h"
 #include "game/art/textures.h"
+#include "game/minigames/pepper_shredder/models.h"
 
 namespace zestivo::pepper_shredder {
 namespace {
@@ -100,8 +101,10 @@ Eater& AddCook(Node& stage) {
                        .scarf = kRed};
   Eater& cook = AddEater(stage, {.look = look, .mood = Mood::Eager, .chinUp = 8},
                          {.position = {0, 4.5f, 3.9f}, .scale = Vec3(1.05f)});
-  AddModel(cook.Hand(Side::Left), "Bowl", CachedMesh([] { return Bowl(kSkyBlue).Scaled(0.42f); }),
-           {.position = {0, 0.2f, 0}});
+  Node& bowl = AddModel(cook.Hand(Side::Left), "Bowl", CachedMesh([] { return Bowl(kSkyBlue).Scaled(0.42f); }),
+                        {.position = {0, 0.2f, 0}});
+  AddModel(bowl, std::string(kServing), CachedMesh([] { return ShredHeap(kRed); }),
+           {.position = {0, 0.22f, 0}, .scale = Vec3(0.36f), .active = false});
   AddModel(cook.Hand(Side::Right), "Fork", CachedMesh(Fork));
   return cook;
 }

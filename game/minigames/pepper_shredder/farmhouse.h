@@ -13,6 +13,9 @@ inline constexpr float kWallZ = 5.2f;
 /// scrubbed oak table with a linen runner.
 void AddFarmhouse(Node& stage);
 
+/// The heap in the cook's bowl, hidden until the pepper is grated.
+inline constexpr std::string_view kServing = "Serving";
+
 /// The cook behind the table, in a straw hat, with a bowl ready for the shreds.
 art::Eater& AddCook(Node& stage);
 

@@ -1,5 +1,6 @@
 #include "game/minigames/pepper_shredder/template.h"
 
+#include "engine/animation/tween.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/celebration.h"
 #include "game/art/effects/streams.h"
@@ -126,6 +127,11 @@ MiniGameManager& Build(Node& root) {
                        [&game, &cook] { cook.Watch(*game.CurrentLevel->Pepper().GetNode().FindDescendant("Pepper")); });
   game.Won.Connect(cook, [&cook, &camera] {
     cook.SetMood(art::Mood::Cheering);
+    Node& serving = *cook.GetNode().FindDescendant(kServing);
+    const Vec3 full = serving.LocalScale();
+    serving.SetLocalScale(0.01f);
+    serving.SetActive(true);
+    Tween::Scale(serving, full, 0.45f).Eased(Ease::OutBack).Delay(0.35f);
     art::CelebrateWin(camera);
   });
   return game;
