@@ -63,6 +63,23 @@ Shape HangingPan() {
   return (pan.Painted(kCopper, kGlossy) + handle.Painted(kBeam, kSatin)).Turned({-90, 0, 0}).Moved({0, -1.6f, 0});
 }
 
+/// A round bread board and a braid of garlic, hung from pegs beside the cook.
+Shape HangingBoards() {
+  const Shape board = Lathe({{0, 0}, {0.95f, 0, 0.06f}, {0.95f, 0.14f, 0.06f}, {0, 0.14f}}, 28).Turned({90, 0, 0});
+  const Shape hole = Torus(0.12f, 0.035f, 12, 6).Turned({90, 0, 0}).Moved({0, 0.72f, -0.15f});
+  const Shape peg = Rod(0.05f, 0.3f).Turned({90, 0, 0}).Moved({0, 0.72f, -0.1f});
+  Shape garlic;
+  for (int i = 0; i < 5; ++i) {
+    const float side = i % 2 ? 0.12f : -0.12f;
+    garlic += Ellipsoid({0.2f, 0.17f, 0.18f}, 10).Moved({side, -0.32f * i, -0.12f});
+  }
+  const Shape braid = Capsule({0, 0.2f, -0.1f}, {0, -1.3f, -0.1f}, 0.04f, 6).Painted(kSand, kMatte) +
+                      garlic.Painted(kPorcelain, kSatin);
+  return (board.Painted(kBeam.Lighter(0.3f), kSatin) + hole.Painted(kBeam, kSatin) + peg.Painted(kBeam, kSatin))
+             .Moved({3.0f, 3.3f, 0}) +
+         braid.Moved({-3.05f, 3.7f, 0});
+}
+
 Shape Table() {
   const Shape edge =
       Box({15, 0.5f, 0.3f}, 0.1f, 2).Moved({0, kTableTop - 0.25f, -3.3f}).Painted(kOak.Darker(0.1f), kSatin);
@@ -84,7 +101,9 @@ void AddFarmhouse(Node& stage) {
   AddWall(stage, {Plaster(), {0, 6, kWallZ}, {18, 16}, 5});
   AddFloor(stage, {Planks(kOak), {0, kTableTop, kWallZ - 7}, {18, 14}, 2.6f});
   Node& wall = stage.AddChild("WallThings", {.position = {0, 0, kWallZ}});
-  AddModel(wall, "Furniture", CachedMesh([] { return Beams() + Window().Moved({0, 7.2f, 0}) + Shelves(); }));
+  AddModel(wall, "Furniture", CachedMesh([] {
+             return Beams() + Window().Moved({0, 7.2f, 0}) + Shelves() + HangingBoards();
+           }));
   AddModel(wall, "Pan", CachedMesh(HangingPan), {.position = {-3.0f, 8.6f, -0.4f}}).Add<Sway>();
   AddModel(wall, "ChiliString", CachedMesh(ChiliString), {.position = {3.4f, 8.8f, -0.5f}}).Add<Sway>();
   AddModel(stage, "Table", CachedMesh(Table));
