@@ -22,6 +22,7 @@ Player PlayGrillMaster;
 Player PlayEatingContest;
 Player PlayHarvestPepper;
 Player PlayPeppermeter;
+Player PlayPepperShredder;
 
 namespace {
 
@@ -49,6 +50,7 @@ constexpr Row kPlayers[] = {
     {"EatingContest", PlayEatingContest},
     {"HarvestPepper", PlayHarvestPepper},
     {"Peppermeter", PlayPeppermeter},
+    {"PepperShredder", PlayPepperShredder},
     // clang-format on
 };
 
