@@ -8,6 +8,7 @@
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/microscope_search/template.h"
 #include "game/minigames/offers/recipes.h"
+#include "game/minigames/pepper_ninja/template.h"
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
@@ -22,7 +23,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pick_the_papper::Template(),      slice_the_pepper::Template(), collect_peppers::Template(),
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
-      microscope_search::Template(),
+      microscope_search::Template(),    pepper_ninja::Template(),
   };
 }
 

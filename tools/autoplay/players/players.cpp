@@ -16,6 +16,7 @@ Player PlayThrowHalo;
 Player PlayWheelOfFortune;
 Player PlayBlendGame;
 Player PlayMicroscopeSearch;
+Player PlayPepperNinja;
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr Row kPlayers[] = {
     {"WheelOfFortune", PlayWheelOfFortune},
     {"BlendGame", PlayBlendGame},
     {"MicroscopeSearch", PlayMicroscopeSearch},
+    {"PepperNinja", PlayPepperNinja},
     // clang-format on
 };
 
