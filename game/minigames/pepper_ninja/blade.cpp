@@ -30,7 +30,10 @@ Shape Shuriken() {
   return star + edge + hub + pin;
 }
 
-Shape Glow() { return Torus(0.5f, 0.16f, 28, 8).Turned({90, 0, 0}).Painted(Color::Hex(0xFFF2A8), 0); }
+/// Four soft blades of light behind the star.
+Shape Glow() {
+  return Extrusion(StarOutline(4, 0.95f, 0.22f), 0.02f, 0.01f).Painted(Color::Hex(0xFFB347), 0).Moved({0, 0, 0.12f});
+}
 
 Material CrossSection(Colour colour) { return CutFace(ColorOf(colour)); }
 
@@ -69,10 +72,10 @@ BladeParts AddBlade(Node& stage, PepperNinjaInputManager& input, PepperNinjaBlen
        .hullParent = stage,
        .hulls = hulls,
        .isPepper = [](const Node& node) { return node.Find<PepperNinjaPepperBehaviour>() != nullptr; }});
-  AddModel(blade, "Shuriken", CachedMesh(Shuriken), {.euler = {0, 0, 20}});
+  AddModel(blade, "Shuriken", CachedMesh(Shuriken), {.euler = {0, 0, 20}, .scale = Vec3(1.25f)});
 
   Node& shine = AddTrim(holder, "Shine", CachedMesh(Glow), {.active = false},
-                        {.glow = 1, .blend = Blend::Additive, .lit = false});
+                        {.color = kWhite.WithAlpha(0.55f), .glow = 1, .blend = Blend::Additive, .lit = false});
   shine.Add<Spin>({.degreesPerSecond = -200, .axis = kForward});
   holder.AddChild("TrailPoint")
       .Add<Trail>({.style = {.seconds = 0.2f,

@@ -8,10 +8,11 @@ namespace zestivo::pepper_ninja {
 inline constexpr float kBladeMinX = -2.3f;
 inline constexpr float kBladeMaxX = 2.3f;
 inline constexpr float kBladeMinY = 0.4f;
-inline constexpr float kBladeMaxY = 7.4f;
+inline constexpr float kBladeMaxY = 6.4f;
 inline constexpr Vec3 kBladeRest{0.9f, 2.6f, 0};
-/// The radius of the blade holder's trigger: the hub, so that what it touches lies across the spinning edge.
-inline constexpr float kBladeReach = 0.24f;
+/// The radius of the blade holder's trigger: no more than the slicer reaches either side of its plane, so that the
+/// spinning edge lies across whatever the hub touches, at any angle.
+inline constexpr float kBladeReach = 0.1f;
 
 struct BladeParts {
   Ref<PepperNinjaCutterController> cutter;

@@ -30,6 +30,34 @@ TexturePtr ShojiPaper() {
   });
 }
 
+/// A hanging scroll with a chili painted in a few strokes of red ink, its stem in green.
+TexturePtr ScrollPicture() {
+  return Cached([] {
+    return PaintTexture(256, [](Vec2 uv) {
+      const Vec2 point{uv.x, uv.y * 1.6f};
+      float chili = 1, stem = 1;
+      for (int i = 0; i <= 24; ++i) {
+        const float t = i / 24.0f;
+        const Vec2 centre{0.32f + 0.36f * t + 0.12f * std::sin(3.1f * t), 0.42f + 0.62f * t};
+        chili = std::min(chili, glm::distance(point, centre) - (0.11f * (1 - t) + 0.02f) * (0.6f + 0.4f * t));
+      }
+      stem = glm::distance(point, {0.74f, 1.12f}) - 0.035f;
+      const float edge = std::min(std::min(uv.x, 1 - uv.x), std::min(uv.y, 1 - uv.y));
+      Color ink = Lerp(kPaper, Color::Hex(0xE8D2A6), Coverage(0.05f - edge, 0.01f));
+      ink = Lerp(ink, Color::Hex(0xD8322A), Coverage(chili, 0.01f));
+      return Lerp(ink, kStem, Coverage(stem, 0.01f));
+    });
+  });
+}
+
+Shape ScrollRods() {
+  const Shape rod = Rod(0.06f, 1.5f, 0.02f, 10).Turned({0, 0, 90});
+  const Shape cord = Capsule({-0.5f, 2.15f, 0.02f}, {0, 2.55f, 0.02f}, 0.02f, 5) +
+                     Capsule({0.5f, 2.15f, 0.02f}, {0, 2.55f, 0.02f}, 0.02f, 5);
+  return (rod.Moved({0, 2.12f, -0.04f}) + rod.Moved({0, -0.08f, -0.04f})).Painted(kDarkWood, kSatin) +
+         cord.Painted(kRed, kMatte);
+}
+
 Shape Posts() {
   const Shape post = Box({0.42f, 13, 0.42f}, 0.08f).Moved({0, 6.5f, 0});
   Shape posts;
@@ -74,10 +102,17 @@ void AddDojo(Node& stage) {
   AddFloor(set, {Planks(kWood.Lighter(0.08f)), {0, kDeck, kScreenDistance - 7}, {22, 14}, 2.6f});
   AddWall(set, {ShojiPaper(), {0, kDeck + 6, kScreenDistance}, {22, 13}, 3.4f});
   AddModel(set, "Posts", CachedMesh(Posts), {.position = {0, kDeck, kScreenDistance - 0.3f}});
-  AddModel(set, "StoneLantern", CachedMesh(StoneLantern), {.position = {3.1f, kDeck, 2.6f}, .euler = {0, -20, 0}});
+  AddModel(set, "StoneLantern", CachedMesh(StoneLantern), {.position = {2.7f, kDeck, 2.2f}, .euler = {0, -20, 0}});
   AddModel(set, "Blossom", CachedMesh([] { return Tree(kPink); }),
-           {.position = {-3.6f, kDeck, 3.6f}, .euler = {0, 30, 0}, .scale = Vec3(1.55f)})
+           {.position = {4.3f, kDeck, 4.6f}, .euler = {0, 30, 0}, .scale = Vec3(1.7f)})
       .Add<Sway>({.degrees = 1.5f, .period = 4.2f});
+
+  Node& scroll = set.AddChild("Scroll", {.position = {0.1f, 2.2f, kScreenDistance - 0.15f}, .scale = Vec3(1.7f)});
+  AddTrim(scroll, "Picture", CachedMesh([] {
+            return Sheet({1.3f, 2.1f}).Moved({0, 1.02f, 0});
+          }),
+          {}, {.texture = ScrollPicture(), .gloss = kMatte});
+  AddModel(scroll, "Rods", CachedMesh(ScrollRods));
 
   struct Hanging {
     Vec3 place;

@@ -34,10 +34,10 @@ std::span<const Layout> Layouts() {
       // Eight throws, one from each side in turn: lobs, a skimmer low over the blender and a steep one to finish.
       {.peppers =
            {
-               {Bell, Red, {.from = {kLeft, 1.2f}, .apex = {-0.2f, 6.0f}, .to = {kRight, 1.6f}}},
-               {Jalapeno, Green, {.from = {kRight, 2.2f}, .apex = {0.5f, 6.6f}, .to = {kLeft, 0.8f}, .spin = -420}},
-               {Chili, Yellow, {.from = {kLeft, 3.4f}, .apex = {0.3f, 5.4f}, .to = {kRight, 5.6f}, .seconds = 2.3f}},
-               {Bell, Purple, {.from = {kRight, 0.9f}, .apex = {1.1f, 7.0f}, .to = {kLeft, 2.8f}, .spin = -300}},
+               {Bell, Red, {.from = {kLeft, 1.2f}, .apex = {-0.2f, 5.5f}, .to = {kRight, 1.6f}}},
+               {Jalapeno, Green, {.from = {kRight, 2.2f}, .apex = {0.5f, 5.8f}, .to = {kLeft, 0.8f}, .spin = -420}},
+               {Chili, Yellow, {.from = {kLeft, 3.4f}, .apex = {0.3f, 5.0f}, .to = {kRight, 4.8f}, .seconds = 2.3f}},
+               {Bell, Purple, {.from = {kRight, 0.9f}, .apex = {1.1f, 5.8f}, .to = {kLeft, 2.8f}, .spin = -300}},
                {Chili,
                 Red,
                 {.from = {kLeft, 2.4f},
@@ -48,9 +48,9 @@ std::span<const Layout> Layouts() {
                  .hangs = false}},
                {Jalapeno,
                 Yellow,
-                {.from = {kRight, 3.6f}, .apex = {-0.6f, 7.2f}, .to = {kLeft, 4.6f}, .seconds = 2.8f}},
-               {Bell, Green, {.from = {kLeft, 0.7f}, .apex = {-1.0f, 6.4f}, .to = {kRight, 3.2f}, .spin = 280}},
-               {Jalapeno, Purple, {.from = {kRight, 1.4f}, .apex = {0.2f, 6.9f}, .to = {kLeft, 1.0f}, .seconds = 2.9f}},
+                {.from = {kRight, 3.6f}, .apex = {-0.6f, 5.7f}, .to = {kLeft, 4.0f}, .seconds = 2.8f}},
+               {Bell, Green, {.from = {kLeft, 0.7f}, .apex = {-1.0f, 5.5f}, .to = {kRight, 3.2f}, .spin = 280}},
+               {Jalapeno, Purple, {.from = {kRight, 1.4f}, .apex = {0.2f, 5.9f}, .to = {kLeft, 1.0f}, .seconds = 2.9f}},
            }},
   };
   return layouts;

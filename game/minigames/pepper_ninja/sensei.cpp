@@ -17,7 +17,7 @@ constexpr EaterLook kSenseiLook{.skin = kSkinTan,
 
 /// A red headband, knotted at the back with its two tails hanging.
 Shape Headband() {
-  const Shape band = Torus(1.0f, 0.09f, 32, 6).Scaled({1.02f, 1.6f, 1.02f});
+  const Shape band = Torus(1.0f, 0.07f, 32, 6).Scaled({1.0f, 1.5f, 1.0f});
   const Shape knot = Ball(0.16f, 10).Moved({0, 0, 1.02f});
   const Shape tails = Capsule({0.05f, 0, 1.05f}, {0.35f, -0.55f, 1.2f}, 0.07f, 6) +
                       Capsule({-0.05f, 0, 1.05f}, {-0.2f, -0.6f, 1.25f}, 0.07f, 6);
@@ -30,7 +30,8 @@ Shape Headband() {
 Eater& AddSenseiFigure(Node& stage) {
   Eater& eater = AddEater(stage, {.look = kSenseiLook, .chinUp = 6},
                           {.position = {-2.25f, 0.75f, 1.8f}, .euler = {0, 24, 0}, .scale = Vec3(1.05f)});
-  AddModel(eater.Head(), "Headband", CachedMesh(Headband), {.position = {0, 0.42f, 0.02f}, .euler = {-8, 0, 0}});
+  AddModel(eater.Head(), "Headband", CachedMesh(Headband),
+           {.position = {0, 0.6f, 0.05f}, .euler = {-14, 0, 0}, .scale = Vec3(0.93f)});
   return eater;
 }
 

@@ -25,6 +25,7 @@ using Game = PepperNinjaMinigameManager;
 
 constexpr art::Shot kShot{.from = {0, 6.4f, -14.6f}, .at = {0, 3.5f, 0}, .fieldOfView = 44};
 constexpr Vec3 kBlenderPlace{0.35f, kDeck, 0.2f};
+constexpr float kBlenderScale = 1.3f;
 /// Halves that come down anywhere across the bottom of the picture go into the blender.
 constexpr Vec3 kIntakeSize{10, 2.2f, 4};
 constexpr float kIntakeTop = 1.0f;
@@ -100,20 +101,21 @@ struct Hud {
 
 Hud AddHud(Node& canvas) {
   Node& holder = canvas.AddChild("Progress");
-  Image& bar = art::AddProgressBar(holder, "Bar", {.anchor = Anchor::kTop, .position = {-60, -330}, .size = {600, 58}},
+  Image& bar = art::AddProgressBar(holder, "Bar", {.anchor = Anchor::kTop, .position = {-60, -430}, .size = {600, 58}},
                                    0, art::kRed);
   art::AddBarRider(bar, "flame", 96);
   Label& count =
-      art::AddTitle(holder, "Count", {.anchor = Anchor::kTop, .position = {330, -330}, .size = {200, 90}}, "0/0", 64);
+      art::AddTitle(holder, "Count", {.anchor = Anchor::kTop, .position = {330, -430}, .size = {200, 90}}, "0/0", 64);
   return {bar, count};
 }
 
 PepperNinjaBlenderBehaviour& AddBlender(Node& root, const Hud& hud,
                                         const std::shared_ptr<PepperNinjaSliceHandler::Hulls>& hulls) {
-  Node& node = root.AddChild("Blender", {.position = kBlenderPlace});
+  Node& node = root.AddChild("Blender", {.position = kBlenderPlace, .scale = Vec3(kBlenderScale)});
   const BlenderModel model = AddBlenderModel(node);
-  node.Add<BoxCollider>(
-      {.size = kIntakeSize, .center = {-kBlenderPlace.x, kIntakeTop - kDeck - kIntakeSize.y / 2, 0}, .trigger = true});
+  node.Add<BoxCollider>({.size = kIntakeSize / kBlenderScale,
+                         .center = Vec3(-kBlenderPlace.x, kIntakeTop - kDeck - kIntakeSize.y / 2, 0) / kBlenderScale,
+                         .trigger = true});
   root.AddChild("Deck", {.position = {0, kDeck - 0.5f, 0}}).Add<BoxCollider>({.size = {30, 1, 20}});
   auto& blender = node.Add<PepperNinjaBlenderBehaviour>({.skinnedMeshRenderer = model.salsa,
                                                          .imageBar = hud.bar,
@@ -126,7 +128,8 @@ PepperNinjaBlenderBehaviour& AddBlender(Node& root, const Hud& hud,
 }
 
 Node& AddFinishParticle(Node& root) {
-  Node& node = root.AddChild("FinishSparkles", {.position = kBlenderPlace + Vec3(0, kJarTop, -0.4f), .active = false});
+  Node& node = root.AddChild("FinishSparkles",
+                             {.position = kBlenderPlace + Vec3(0, kJarTop * kBlenderScale, -0.4f), .active = false});
   art::AddSparkles(node, {.scale = 2.2f});
   return node;
 }

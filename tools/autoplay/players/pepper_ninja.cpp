@@ -14,11 +14,13 @@ constexpr float kGreatestDrift = 160;
 constexpr float kFollowThrough = 140;
 constexpr float kLookAhead = 0.12f;
 constexpr float kPatience = 4;
+constexpr float kStrokeSpeed = 2200;
 
-bool WithinReach(Vec3 place) {
+/// The blade waits at the nearest point of its range for a pepper that is not yet within it.
+Vec3 WithinReach(Vec3 place) {
   using namespace pepper_ninja;
-  return place.x > kBladeMinX + 0.2f && place.x < kBladeMaxX - 0.2f && place.y > kBladeMinY + 0.2f &&
-         place.y < kBladeMaxY - 0.2f;
+  return {std::clamp(place.x, kBladeMinX + 0.2f, kBladeMaxX - 0.2f),
+          std::clamp(place.y, kBladeMinY + 0.2f, kBladeMaxY - 0.2f), 0};
 }
 
 }  // namespace
@@ -44,15 +46,17 @@ Routine PlayPepperNinja(Finger& finger, const MiniGameManager& game) {
     const Vec3 place = pepper->GetNode().Position();
     const Vec3 ahead = place + (place - last) / std::max(Time::Delta(), 1e-3f) * kLookAhead;
     last = place;
-    if (!WithinReach(ahead)) {
+    if (glm::distance(finger.Position(), OnScreen(game, blade)) > kGreatestDrift) co_return;
+    const Vec3 aim = WithinReach(ahead);
+    const Vec2 way = OnScreen(game, aim) - OnScreen(game, blade);
+    const float length = glm::length(way);
+    // Only a pepper within reach is worth a stroke through it; the others are waited for.
+    const Vec2 through = aim != ahead || length < 1 ? Vec2(0) : way / length * kFollowThrough;
+    if (glm::length(way + through) < 4) {
       co_await NextFrame();
       continue;
     }
-    if (glm::distance(finger.Position(), OnScreen(game, blade)) > kGreatestDrift) co_return;
-    const Vec2 way = OnScreen(game, ahead) - OnScreen(game, blade);
-    const float length = glm::length(way);
-    const Vec2 through = length > 1 ? way / length * kFollowThrough : Vec2(kFollowThrough, 0);
-    co_await finger.StepTowards(finger.Position() + way + through);
+    co_await finger.StepTowards(finger.Position() + way + through, kStrokeSpeed);
   }
 }
 
