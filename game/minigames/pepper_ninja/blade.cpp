@@ -78,11 +78,11 @@ BladeParts AddBlade(Node& stage, PepperNinjaInputManager& input, PepperNinjaBlen
                         {.color = kWhite.WithAlpha(0.55f), .glow = 1, .blend = Blend::Additive, .lit = false});
   shine.Add<Spin>({.degreesPerSecond = -200, .axis = kForward});
   holder.AddChild("TrailPoint")
-      .Add<Trail>({.style = {.seconds = 0.2f,
-                             .width = 0.55f,
-                             .color = {{0, kWhite.WithAlpha(0.95f)},
-                                       {0.5f, Color::Hex(0xBFF3FF).WithAlpha(0.6f)},
-                                       {1, Color::Hex(0x7FD8FF).WithAlpha(0)}}}});
+      .Add<Trail>({.style = {.seconds = 0.3f,
+                             .width = 0.7f,
+                             .color = {{0, kWhite},
+                                       {0.3f, Color::Hex(0xFFD45C).WithAlpha(0.9f)},
+                                       {1, Color::Hex(0xFF6A3D).WithAlpha(0)}}}});
 
   auto& cutter = holder.Add<PepperNinjaCutterController>({.pepperNinjaInputManager = input,
                                                           .pepperNinjaSliceHandler = slicer,
