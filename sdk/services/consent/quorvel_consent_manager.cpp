@@ -1,6 +1,8 @@
 #include "sdk/services/consent/quorvel_consent_manager.h"
 
 #include "engine/platform/open_url.h"
+#include "engine/ui/dialog.h"
+#include "sdk/core/coroutine_runner.h"
 #include "sdk/core/quorvel_sdk.h"
 #include "sdk/core/sdk_config.h"
 #include "sdk/core/user_data.h"
@@ -19,6 +21,19 @@ constexpr const char* privacyPolicyRightButtonStr = "Continue";
 void Announce(events::Name event) {
   QuorvelSDK::SendAnalyticEvent(event);
   QuorvelSDK::SendSDKEvent(event);
+}
+
+/// A player who pressed the button and saw nothing learns why, over the consent dialog that waits below.
+void TellWhenNotShown(UrlOpening opening, const std::string& url) {
+  ICoroutineRunner* runner = QuorvelCoroutineRunner::GetRunnerInstance();
+  if (!runner) return;
+  runner->DoAfterCondition([opening] { return opening.IsShown().has_value(); },
+                           [opening, url] {
+                             if (*opening.IsShown()) return;
+                             Dialog::Show({.title = privacyPolicyTitleStr,
+                                           .message = "No browser could open the page. You can read it at\n" + url,
+                                           .buttons = {"OK"}});
+                           });
 }
 
 }  // namespace
@@ -40,9 +55,11 @@ QuorvelNativeConsentPopup::QuorvelNativeConsentPopup()
 
 void QuorvelNativeConsentPopup::OpenPrivacyPolicyURL() {
   Announce(events::kPrivacyPolicyOpened);
-  OpenUrl(
-      SDKConfig::GetConfigSafe(SDKConfigKeys::STR_MEDIATION_URL_PRIVACY_POLICY, SDKConfig::ShippedPrivacyPolicyUrl()));
+  const std::string url =
+      SDKConfig::GetConfigSafe(SDKConfigKeys::STR_MEDIATION_URL_PRIVACY_POLICY, SDKConfig::ShippedPrivacyPolicyUrl());
+  const UrlOpening opening = OpenUrl(url);
   QuorvelNativeConsentPopup().Show();
+  TellWhenNotShown(opening, url);
 }
 
 void QuorvelNativeConsentPopup::Accept() {
