@@ -35,6 +35,8 @@ class Game {
   struct DataFolder {
     explicit DataFolder(const std::optional<std::filesystem::path>& folder);
     ~DataFolder();
+
+    std::optional<std::filesystem::path> unwritable;
   };
 
   void OpenDisplay(const Options& options, Display display);
