@@ -23,6 +23,22 @@ void Announce(events::Name event) {
   QuorvelSDK::SendSDKEvent(event);
 }
 
+/// Where the player can find the page without a browser: a shipped page is a file of the game's.
+std::string PlaceOf(const std::string& url) {
+  constexpr std::string_view kFile = "file://";
+  if (!url.starts_with(kFile)) return url;
+  std::string path;
+  for (size_t i = kFile.size(); i < url.size(); ++i) {
+    if (url[i] == '%' && i + 2 < url.size()) {
+      path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      path += url[i];
+    }
+  }
+  return path;
+}
+
 /// A player who pressed the button and saw nothing learns why, over the consent dialog that waits below.
 void TellWhenNotShown(UrlOpening opening, const std::string& url) {
   ICoroutineRunner* runner = QuorvelCoroutineRunner::GetRunnerInstance();
@@ -31,7 +47,7 @@ void TellWhenNotShown(UrlOpening opening, const std::string& url) {
                            [opening, url] {
                              if (*opening.IsShown()) return;
                              Dialog::Show({.title = privacyPolicyTitleStr,
-                                           .message = "No browser could open the page. You can read it at\n" + url,
+                                           .message = "No browser could open the page. It is here:\n" + PlaceOf(url),
                                            .buttons = {"OK"}});
                            });
 }
