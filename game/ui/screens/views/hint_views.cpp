@@ -75,9 +75,14 @@ void AddTutorialHandOverlay(Node& parent) {
 
 void AddDescriptionOverlay(Node& parent) {
   Node& overlay = AddScreen(AddInLevelLayer(parent, "Hints"), "DescriptionOverlay");
-  Label& text =
-      art::AddTitle(overlay, "Description",
-                    {.anchor = Anchor::kTop, .position = {0, -296}, .size = {820, 0}, .active = false}, "", 72);
+  // In the HUD's second row, between the side buttons and the key slots, and clear of the scene below.
+  constexpr float kWidth = hud::kDescriptionRight - hud::kDescriptionLeft;
+  Label& text = art::AddTitle(overlay, "Description",
+                              {.anchor = Anchor::kTopLeft,
+                               .position = {hud::kDescriptionLeft + kWidth / 2, -hud::kSecondRow},
+                               .size = {kWidth, hud::kDescriptionHeight},
+                               .active = false},
+                              "", 68);
   Node& line = text.GetNode();
   Animator& animator = overlay.Add<Animator>();
   auto& description = overlay.Add<MiniGameDescriptionOverlayUI>({text, animator, {text}});
