@@ -114,7 +114,7 @@ class HudLayoutTest : public ScreensTest {
 };
 
 TEST_F(HudLayoutTest, NoPartCoversAnotherAndBubblesGlideBelowThemAllOnEveryShapeOfScreen) {
-  for (const Vec2 window : {Vec2{540, 960}, Vec2{360, 840}, Vec2{300, 1900}, Vec2{540, 960}}) {
+  for (const Vec2& window : {Vec2{540, 960}, Vec2{360, 840}, Vec2{300, 1900}, Vec2{540, 960}}) {
     SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
     Screen::FitTo(window.x, window.y);
     RunFrames(2);
