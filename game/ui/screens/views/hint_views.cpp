@@ -81,13 +81,16 @@ void AddTutorialHandOverlay(Node& parent) {
   Node& overlay = AddScreen(parent, "TutorialHandOverlay");
   Node& hand = AddWidget(overlay, "Hand", {.anchor = Anchor::kBottomLeft, .active = false});
   Image& ripple = art::AddIcon(hand, "ring", {.size = Vec2(220), .scale = 0});
-  Image& holdRing = art::AddIcon(hand, "ring", {.size = Vec2(190)}, art::kCoin);
+  // A pale track, round which the gold fills.
+  Node& hold = AddWidget(hand, "Hold");
+  Fader& holdRingFader = hold.Add<Fader>({.opacity = 0});
+  Image& holdTrack = art::AddIcon(hold, "ring", {.size = Vec2(190)}, kWhite.WithAlpha(0.55f));
+  Image& holdRing = art::AddIcon(hold, "ring", {.size = Vec2(190)}, art::kCoin);
   holdRing.FillDirection = Fill::Clockwise;
-  Fader& holdRingFader = holdRing.GetNode().Add<Fader>({.opacity = 0});
   Image& glove = art::AddIcon(hand, "hand", {.size = {208, 260}, .pivot = kFingertip, .rotation = 24});
   Animator& animator = Animate(hand, {glove.GetNode(), ripple.GetNode(), glove.GetNode().Add<Fader>(),
                                       ripple.GetNode().Add<Fader>(), holdRing, holdRingFader});
-  overlay.Add<TutorialHandOverlayUI>({hand.Get<Widget>(), animator, {ripple, holdRing, glove}});
+  overlay.Add<TutorialHandOverlayUI>({hand.Get<Widget>(), animator, {ripple, holdTrack, holdRing, glove}});
 }
 
 void AddDescriptionOverlay(Node& parent) {
