@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/main_scene.h"
+#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/dialog.h"
 #include "game/framework/config/rc_client_setup.h"
@@ -12,16 +13,27 @@
 namespace zestivo {
 namespace {
 
-/// Tells the player, as the first level starts, what the terminal was told at once.
+/// Tells the player what the terminal was told at once, when the first level is there to be seen: after the consent
+/// dialog and the loading screen, which the level may start behind.
 class UnsavedProgressNotice final : public Component {
  public:
+  static constexpr float kSecondsClear = 1.5f;
+
   explicit UnsavedProgressNotice(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
  private:
-  void OnCreate() override { LevelManager::LevelSessionStarted.Connect(this, &UnsavedProgressNotice::Show); }
+  void OnCreate() override { LevelManager::LevelSessionStarted.Connect(this, &UnsavedProgressNotice::OnLevelStarted); }
 
-  void Show() {
-    LevelManager::LevelSessionStarted.Disconnect(this, &UnsavedProgressNotice::Show);
+  void OnLevelStarted() {
+    LevelManager::LevelSessionStarted.Disconnect(this, &UnsavedProgressNotice::OnLevelStarted);
+    _pending = true;
+  }
+
+  void OnUpdate() override {
+    if (!_pending) return;
+    _secondsClear = Dialog::Top() ? 0 : _secondsClear + Time::UnscaledDelta();
+    if (_secondsClear < kSecondsClear) return;
+    _pending = false;
     Dialog::Show({.title = "Progress Not Saved",
                   .message = "The game cannot write to its folder\n" + _folder.string() +
                              "\nso your levels and coins will not be kept.",
@@ -29,6 +41,8 @@ class UnsavedProgressNotice final : public Component {
   }
 
   std::filesystem::path _folder;
+  bool _pending = false;
+  float _secondsClear = 0;
 };
 
 }  // namespace

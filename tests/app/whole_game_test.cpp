@@ -74,6 +74,7 @@ TEST(SavedProgressTest, AnUnwritableFolderIsToldToThePlayerOnceAndTheGamePlaysOn
   const TemporaryFolder folder;
   const std::filesystem::path blocked = folder.Write("file", "") / "data";
   VisitApart({.dataFolder = blocked}, [&](Visit& visit) {
+    EXPECT_TRUE(visit.RunUntil([] { return Dialog::Top(); }, kPatience));
     ASSERT_TRUE(Dialog::Top());
     EXPECT_EQ(Dialog::Top()->Title(), "Progress Not Saved");
     EXPECT_THAT(Dialog::Top()->Message(), testing::HasSubstr(blocked.string()));
