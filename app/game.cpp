@@ -27,6 +27,7 @@ Game::DataFolder::DataFolder(const std::optional<std::filesystem::path>& folder)
   if (folder) {
     if (!PrepareWritableFolder(*folder)) {
       std::fprintf(stderr, "zestivo: warning: cannot write to %s, so progress will not be saved\n", folder->c_str());
+      unwritable = folder;
     }
     lock.emplace(*folder);
   }
@@ -42,7 +43,7 @@ Game::Game(const Options& options, const Clock& clock, Display display)
   Log::Info(fmt::format("Zestivo {} (build {}), seed {}", BuildInfo::Version(), BuildInfo::BuildNumber(),
                         options.seed.value_or(0)));
   CheckInstallation();
-  _startUpList = StartUpList(options);
+  _startUpList = StartUpList(options, _dataFolder.unwritable);
   OpenDisplay(options, display);
 }
 

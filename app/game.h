@@ -38,6 +38,7 @@ class Game {
     ~DataFolder();
 
     std::optional<FolderLock> lock;
+    std::optional<std::filesystem::path> unwritable;
   };
 
   void OpenDisplay(const Options& options, Display display);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/options.h"
@@ -8,6 +10,9 @@
 namespace zestivo {
 
 /// Everything that runs before the first frame, in order. Throws for options that the game cannot honour.
-std::vector<LoadHook> StartUpList(const Options& options);
+/// `unwritableFolder` is a data folder that progress cannot be saved to, which the player is told of
+/// once, unless the options save nothing anyway.
+std::vector<LoadHook> StartUpList(const Options& options,
+                                  std::optional<std::filesystem::path> unwritableFolder = std::nullopt);
 
 }  // namespace zestivo

@@ -12,6 +12,8 @@ namespace {
 constexpr float kCameraDistance = 6;
 /// Frames a model of size 1, with a margin for the parts that are nearer than its middle.
 constexpr float kFieldOfView = 10.6f;
+/// How far below the middle of the picture a model's lowest point lies: the bottom of a model of size 1.
+constexpr float kSeatHeight = 0.5f;
 
 void IncludeShownMeshes(Bounds& bounds, const Node& node, const Mat4& parentMatrix) {
   if (!node.IsActive()) return;
@@ -43,7 +45,11 @@ TexturePtr TakePicture(const ModelBuilder& build, int pixels, int layer) {
   const auto picture = std::make_shared<Texture>(pixels, pixels);
   Node& studio = Scene::AddNode("Studio", {.active = false});
   studio.Destroy();
-  AddFittedModel(studio, build, 1);
+  // Stood on the frame's bottom edge, so that a model wider than it is tall stands on whatever the picture is put on.
+  Node& model = AddFittedModel(studio, build, 1);
+  Bounds bounds;
+  IncludeShownMeshes(bounds, model, Mat4(1));
+  if (!bounds.IsEmpty()) model.SetLocalPosition(kUp * (-kSeatHeight - bounds.min.y));
   studio.SetLayerOfTree(layer);
   const Camera& camera =
       studio.AddChild("Camera", {.position = kBack * kCameraDistance})

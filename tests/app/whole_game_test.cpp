@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/pointer_router.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dialog.h"
 #include "game/framework/hosting/mini_game_system_manager.h"
 #include "tests/support/temporary_folder.h"
 
@@ -83,6 +84,21 @@ TEST(SavedProgressTest, AnUnfitLevelIsSetAsideAndTheSpareCopyIsPlayed) {
     EXPECT_THAT(data.Read("zestivo.log"), testing::HasSubstr("__FISHLEVELSAVEKEY__"));
     std::filesystem::remove(data / "preferences.json.damaged");
   }
+}
+
+TEST(SavedProgressTest, AnUnwritableFolderIsToldToThePlayerOnceAndTheGamePlaysOn) {
+  const TemporaryFolder folder;
+  const std::filesystem::path blocked = folder.Write("file", "") / "data";
+  VisitApart({.dataFolder = blocked}, [&](Visit& visit) {
+    EXPECT_TRUE(visit.RunUntil([] { return Dialog::Top(); }, kPatience));
+    ASSERT_TRUE(Dialog::Top());
+    EXPECT_EQ(Dialog::Top()->Title(), "Progress Not Saved");
+    EXPECT_THAT(Dialog::Top()->Message(), testing::HasSubstr(blocked.string()));
+    Dialog::Top()->Answer(0);
+    visit.WinLevel(10);
+    EXPECT_FALSE(Dialog::Top());
+  });
+  VisitApart({.dataFolder = blocked, .game = "SliceThePepper"}, [](Visit&) { EXPECT_FALSE(Dialog::Top()); });
 }
 
 TEST(RemoteFileTest, AFaultyOneIsLoggedAndTheGamePlays) {

@@ -1,5 +1,6 @@
 #include "game/minigames/blend_game/template.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/characters/eater.h"
@@ -149,17 +150,43 @@ BlendGameLevel& BuildLevel(Node& level, const Layout& layout) {
   return rules;
 }
 
-/// A press held on the jar, again and again, until the first cut.
-void AddTutorial(MiniGameManager& game, BlendGameController& controller) {
+/// Shows the hold on the jar as the level starts, and again whenever the player has left the food waiting for a while:
+/// a tap does nothing here, so a player who taps, or stops after the first food, is shown the hold once more.
+class HoldPrompt final : public Component {
+ public:
+  static constexpr float kFirstShowSeconds = 0.4f;
+  static constexpr float kIdleSeconds = 2.5f;
+
+  HoldPrompt(EasyTutorialHandler& hand, const BlendGameController& controller, const Node& controls)
+      : _hand(hand), _controller(controller), _controls(controls) {}
+
+ private:
+  void OnUpdate() override {
+    const bool waiting = _controls->IsActiveInScene() && !_controller->Finished() && !_controller->ButtonDown();
+    _idleSeconds = waiting ? _idleSeconds + Time::Delta() : 0;
+    if (_shown != (waiting && _idleSeconds >= kIdleSeconds)) {
+      _shown = !_shown;
+      if (_shown) {
+        _hand->ShowTutorial(0, 0);
+      } else {
+        _hand->Finish();
+      }
+    }
+  }
+
+  Ref<EasyTutorialHandler> _hand;
+  Ref<const BlendGameController> _controller;
+  Ref<const Node> _controls;
+  float _idleSeconds = kIdleSeconds - kFirstShowSeconds;
+  bool _shown = false;
+};
+
+void AddTutorial(MiniGameManager& game, const BlendGameController& controller, const Node& controls) {
   Node& root = game.GetNode();
   Node& spot = root.AddChild("HoldHere", {.position = {0.3f, 2.6f, -1.2f}});
-  auto& tutorial = root.Add<EasyTutorialHandler>(
+  auto& hand = root.Add<EasyTutorialHandler>(
       {.tutorialPhases = {{game.MiniGameCamera(), HandActionTypes::Drag, spot, spot, LoopTypes::Normal, 1.2f}}});
-  game.Started.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.4f); });
-  controller.Updated.Connect(tutorial, [&tutorial, &controller] {
-    const BlendObject* food = controller.CurrentBlendObject();
-    if (food && food->RemainingAmount() < BlendObject::kWeightScale) tutorial.Finish();
-  });
+  root.Add<HoldPrompt>(hand, controller, controls);
 }
 
 MiniGameManager& Build(Node& root) {
@@ -177,7 +204,7 @@ MiniGameManager& Build(Node& root) {
   auto& controller = root.AddChild("BlendGame").Add<BlendGameController>(std::move(settings));
   auto& game = root.Add<BlendGameMiniGameManager>({.controller = controller});
   controller.Won.Connect(camera, [&camera] { art::CelebrateWin(camera); });
-  AddTutorial(game, controller);
+  AddTutorial(game, controller, interactable.GetNode());
   return game;
 }
 

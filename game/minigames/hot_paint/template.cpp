@@ -30,10 +30,11 @@ constexpr Vec3 kFacePlace{0, 3.05f, 0};
 constexpr Vec3 kFaceEuler{9, 0, 0};
 
 constexpr Vec3 kCanStart{0.95f, 3.2f, -4.2f};
-/// From the nozzle: up and to the left, so that the can does not hide where it paints.
-constexpr Vec3 kAim{-0.25f, 0.7f, 0};
+/// From the nozzle: just to the left, so that the can does not hide where it paints, and the finger that holds the can
+/// reaches the bottom of the crate without leaving the play area.
+constexpr Vec3 kAim{-0.4f, 0.1f, 0};
 /// In the world's z and y.
-constexpr Rect kCanRange{Vec2(-1.9f, 2.2f) * kScale, Vec2(1.4f, 5.2f) * kScale};
+constexpr Rect kCanRange{Vec2(-1.9f, 2.2f) * kScale, Vec2(1.6f, 6.0f) * kScale};
 constexpr float kBrushRadius = 0.98f * kScale;
 
 struct Can {

@@ -14,6 +14,8 @@ using namespace art;
 
 constexpr float kHalfSetHeight = 9.6f;
 constexpr Vec2 kItemPlace{0, 130};
+/// Where the picture stands, so that its item sits on the podium's top.
+constexpr Vec2 kItemSeat{0, 48};
 constexpr Vec3 kPodiumPlace{0, -2.3f, 0};
 constexpr Vec3 kBelowTheScreen{0, -22, 0};
 constexpr float kPodiumRadius = 3.3f;
@@ -104,7 +106,7 @@ void Theatre::AddFront(const TheatreLook& look) {
   _title = AddRibbon(*_front, {.position = {0, 665}}, look.title, look.ribbon);
   _ribbon = _title->GetNode().Parent();
 
-  _item = AddWidget(*_front, "Item", {.position = kItemPlace});
+  _item = AddWidget(*_front, "Item", {.position = kItemSeat});
   _picture = AddIcon(*_item, "star", {.size = Vec2(640)});
   _picture->GetNode().Add<IdleMotion>({.period = 2.4f, .bob = 16, .sway = 2.5f});
   AddTwinkles(*_front, {.position = kItemPlace, .size = {840, 760}}, 12);

@@ -19,6 +19,13 @@ TEST_F(StartUp, AFirstRunRecordsNothingUntilThePlayerConsents) {
   TakeExceptions();
   Tap("Privacy Policy");
   EXPECT_TRUE(WasLogged("privacy_policy.html"));
+  // There is no browser here: the player is told so over the consent dialog, which stays.
+  ASSERT_TRUE(Dialog::Top());
+  EXPECT_THAT(Dialog::Top()->Message(), testing::StartsWith("No browser could open the page"));
+  EXPECT_THAT(Dialog::Top()->Message(), testing::EndsWith("privacy_policy.html"));
+  Tap("OK");
+  ASSERT_TRUE(Dialog::Top());
+  EXPECT_EQ(Dialog::Top()->Title(), "Privacy Policy");
   Dialog::Top()->Dismiss();
   RunSeconds(20);
   EXPECT_TRUE(Scene::IsSuspended());

@@ -44,15 +44,15 @@ void Floating3DItemOverlayUIElement::FloatToRandomPosition() {
 }
 
 Vec3 Floating3DItemOverlayUIElement::PickInside() const {
-  const Vec3 topLeft = Viewport::ViewportTopLeft;
-  const Vec3 bottomRight = Viewport::ViewportBottomRight;
+  const Vec3 topLeft = Viewport::PlayAreaTopLeft;
+  const Vec3 bottomRight = Viewport::PlayAreaBottomRight;
   return {Random().Range(topLeft.x, bottomRight.x), Random().Range(bottomRight.y, topLeft.y), topLeft.z};
 }
 
 Vec3 Floating3DItemOverlayUIElement::PickOnEdge() {
   const float radius = _floating.collider->WorldBounds().Size().x / 2;
-  const Vec3 topLeft = Viewport::ViewportTopLeft + Vec3(radius, -radius, 0);
-  const Vec3 bottomRight = Viewport::ViewportBottomRight + Vec3(-radius, radius, 0);
+  const Vec3 topLeft = Viewport::PlayAreaTopLeft + Vec3(radius, -radius, 0);
+  const Vec3 bottomRight = Viewport::PlayAreaBottomRight + Vec3(-radius, radius, 0);
 
   const Edges edge = _lastContactEdge = PickEdge();
   if (edge == Edges::Left || edge == Edges::Right) {

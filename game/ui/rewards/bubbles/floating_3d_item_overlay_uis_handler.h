@@ -26,11 +26,19 @@ class Floating3DItemOverlayUIsHandler final : public Component {
   // The corners of the screen on the overlay plane.
   static inline Vec3 ViewportTopLeft = kZero;
   static inline Vec3 ViewportBottomRight = kZero;
+  // The corners of the play area on the overlay plane: the screen without the HUD's band and the banner's strip.
+  // Bubbles glide in it, so that they pass over none of the HUD.
+  static inline Vec3 PlayAreaTopLeft = kZero;
+  static inline Vec3 PlayAreaBottomRight = kZero;
 
  private:
+  /// A window that is resized takes a new shape of screen: the overlays place themselves again.
+  void OnLateUpdate() override;
+
   static inline Ref<Floating3DItemOverlayUIsHandler> _instance;
 
   Settings _settings;
+  float _measuredHeight = 0;
 };
 
 }  // namespace zestivo

@@ -23,7 +23,8 @@ class Rect3DOverlayUIElement : public Component {
   Vec2 Pivot = HalfVector;   ///< The point of the element that lies there.
 };
 
-/// Lays out the elements below it at every opening.
+/// Lays out the elements below it at every opening, and again whenever the screen changes its shape, so that they keep
+/// to their corner of it.
 class Rect3DOverlayUI : public OverlayUI {
  public:
   virtual void UpdateRectTransforms();
@@ -31,6 +32,7 @@ class Rect3DOverlayUI : public OverlayUI {
  protected:
   using OverlayUI::OverlayUI;
 
+  void OnCreate() override { Updated.Connect(this, &Rect3DOverlayUI::UpdateRectTransforms); }
   void OnBeforeOpen(const Value&) override { UpdateRectTransforms(); }
 };
 

@@ -63,10 +63,15 @@ MiniGameManager& Build(Node& root) {
   return BuildFor(root, GameManager::MiniGameSystemManager().Templates(), WheelOfFortuneManager::NextMiniGame());
 }
 
+/// Every game's mega wheel, with the models of its tools, so that its prizes show from the wheel's first frame.
 void WarmUp() {
   Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
   BuildFor(rehearsal, {}, MiniGameTypes::WheelOfFortune);
-  BuildMegaWheel(rehearsal.AddChild("MegaWheel"), *rehearsal.FindInTree<Showman>(), {});
+  Showman& showman = *rehearsal.FindInTree<Showman>();
+  BuildMegaWheel(rehearsal.AddChild("MegaWheel"), showman, {});
+  for (const MiniGameTemplate& game : GameManager::MiniGameSystemManager().Templates()) {
+    if (HasTools(game)) BuildMegaWheel(rehearsal.AddChild("MegaWheel"), showman, {game.type, game.rewardedItems});
+  }
   rehearsal.Destroy();
 }
 

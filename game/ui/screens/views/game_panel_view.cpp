@@ -22,7 +22,7 @@ Node& AddMenu(Node& panel) {
 }
 
 Button& AddSideButton(Node& menu, std::string name, int row, std::string_view icon) {
-  const Vec2 position{kSideColumn, -212 - 108 * row};
+  const Vec2 position{kSideColumn, -hud::kSecondRow - 8 - 108 * row};
   return art::AddIconButton(menu, std::move(name), {Anchor::kTopLeft, position, kSideButtonSize}, icon,
                             art::kBlueButton);
 }

@@ -63,7 +63,7 @@ NoConnectionPopupUI& AddNoConnectionPopup(Node& parent) {
 
 FeedbackLine AddFeedbackLine(Node& parent) {
   constexpr float kSeconds = 2;
-  Node& line = AddWidget(parent, "FeedbackLine", {Anchor::kTop, {0, -330}});
+  Node& line = AddWidget(parent, "FeedbackLine", {Anchor::kBottom, {0, hud::kNoticeAboveBottom}});
   Node& plate = art::AddPlate(line, "Plate", {.size = {800, 132}, .active = false}, 66, art::kOutline).GetNode();
   art::AddPlate(plate, "Face", art::Inset(7), 59, art::kOrange);
   Label& text = art::AddTitle(plate, "Text", {.size = {700, 0}}, "", 60);

@@ -8,22 +8,27 @@ namespace {
 
 constexpr float kLanded = ScoreCounter::kCountSeconds;
 
-/// Hidden until an animation scales it up.
+/// Under the key slots, in the money's column: from the middle of the pill.
+constexpr Vec3 kChangePlace{0, hud::kFirstRow - hud::kChangeRow, 0};
+
+/// Hidden until an animation scales it up. It shrinks to fit its box, however large the amount.
 Label& AddChangeText(Node& counter, std::string name, Color color) {
-  return art::AddTitle(counter, std::move(name), {.position = {20, -100}, .scale = 0}, "", 72, color);
+  return art::AddTitle(counter, std::move(name), {.position = kChangePlace, .size = {230, 92}, .scale = 0}, "", 72,
+                       color);
 }
 
-/// The amount pops up under the pill, and is then sucked into it.
+/// The amount pops up under the key slots and shrinks away there as the coins land: a flight up to the pill would
+/// cross the slots.
 Clip Gain(Node& text) {
   return Clip(kLanded)
-      .Scale(text, Curve{{0, 0.4f}, {0.2f, 1, Ease::OutBack}, {0.65f, 1}, {kLanded, 0, Ease::InQuad}})
-      .Position(text, {{0.55f, text.LocalPosition()}, {kLanded, {20, -10, 0}, Ease::InBack}});
+      .Scale(text, Curve{{0, 0.4f}, {0.2f, 1, Ease::OutBack}, {0.65f, 1}, {kLanded, 0, Ease::InBack}})
+      .Position(text, {{0, kChangePlace + kDown * 16.0f}, {0.2f, kChangePlace, Ease::OutBack}});
 }
 
 Clip Loss(Node& text) {
   return Clip(kLanded)
       .Scale(text, Curve{{0, 0.4f}, {0.2f, 1, Ease::OutBack}, {0.65f, 1}, {kLanded, 0, Ease::InQuad}})
-      .Position(text, {{0, {20, -70, 0}}, {kLanded, {20, -190, 0}, Ease::InQuad}});
+      .Position(text, {{0, kChangePlace}, {kLanded, kChangePlace + kDown * 30.0f, Ease::InQuad}});
 }
 
 /// The coin swells as the flying ones land, and the number as it changes.
@@ -43,8 +48,8 @@ Clip Swell(const art::CounterPill& pill) {
 }  // namespace
 
 ScoreCounter& AddScoreCounter(Node& panel) {
-  Node& counter =
-      AddWidget(AddCanvas(panel, "Money", kMoneyCounterOrder), "Counter", {Anchor::kTopRight, {-160, kHudRow}});
+  Node& counter = AddWidget(AddCanvas(panel, "Money", kMoneyCounterOrder), "Counter",
+                            {Anchor::kTopRight, {-hud::kCounterFromRight, kHudRow}});
   const art::CounterPill pill = art::AddCounterPill(counter, "Pill", {});
   Label& gained = AddChangeText(counter, "GainedText", art::kCoin.Lighter(0.25f));
   Label& lost = AddChangeText(counter, "LostText", art::kBlush);

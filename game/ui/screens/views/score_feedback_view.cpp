@@ -57,7 +57,8 @@ struct Word {
 };
 
 Word AddWord(Node& parent, std::string name, Color color) {
-  Node& root = AddWidget(parent, std::move(name), {.anchor = Anchor::kTop, .position = {0, -330}, .active = false});
+  Node& root =
+      AddWidget(parent, std::move(name), {.anchor = Anchor::kTop, .position = {0, -hud::kWordRow}, .active = false});
   Node& body = AddWidget(root, "Body", {.scale = 0});
   return {root, body, art::AddTitle(body, "Text", {.size = {820, 0}}, "", 124, color)};
 }
@@ -75,7 +76,7 @@ ScoreFeedback::LargeView AddPraise(Node& parent) {
   art::AddSunburst(word.body, {.size = Vec2(480)}, art::kSeed.WithAlpha(0.8f)).SetSiblingIndex(0);
   art::AddTwinkles(word.body, {.size = {860, 320}}, 8);
   return Finish(word, "Success",
-                Clip(kWordSeconds).Euler(word.body, {{0, {0, 0, -20}}, {0.7f, {0, 0, 6}, Ease::OutElastic}}),
+                Clip(kWordSeconds).Euler(word.body, {{0, {0, 0, -14}}, {0.7f, {0, 0, 5}, Ease::OutElastic}}),
                 {"Spicy!", "Red Hot!", "Sizzling!", "Delicious!", "On Fire!", "Awesome!", "Zesty!"});
 }
 

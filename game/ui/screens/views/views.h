@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
+#include "game/ui/hud_layout.h"
 
 // What the screens look like. Each function builds one, wires it to its rules and leaves it closed.
 namespace zestivo {
@@ -33,8 +34,8 @@ Node& AddInLevelLayer(Node& parent, std::string name);
 
 // The pieces of the game panel
 
-/// How far below the top of the screen the middle of the HUD's row lies.
-inline constexpr float kHudRow = -95;
+/// Where the middle of the HUD's first row lies, from the top of the screen.
+inline constexpr float kHudRow = -hud::kFirstRow;
 
 ScoreCounter& AddScoreCounter(Node& panel);
 ScoreFeedback& AddScoreFeedback(Node& panel, const ScoreCounter& counter);

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/colliders.h"
+#include "game/framework/config/game_config.h"
 #include "game/minigames/blend_game/blend_game_controller.h"
 #include "game/minigames/blend_game/blender.h"
 #include "game/minigames/blend_game/collider_part.h"
@@ -162,6 +163,36 @@ TEST_F(BlendGameTest, TheLastFoodPaysOnceAndEndsTheLevelLater) {
   RunSeconds(0.2);
   EXPECT_THAT(finishes, ElementsAre(true));
   EXPECT_THAT(scores, ElementsAre(180));
+}
+
+TEST_F(BlendGameTest, TheHandShowsTheHoldAtTheStartAndAgainWheneverTheFoodWaitsForIt) {
+  GameConfig::SetTutorialHandGames({"A"});
+  Play();
+  const auto handShown = [] { return Scene::Root().FindDescendant("TutorialHandOverlay")->Child(0).IsActiveInScene(); };
+  RunSeconds(0.5);
+  EXPECT_TRUE(handShown());
+
+  HoldForCuts(1);
+  EXPECT_FALSE(handShown()) << "Holding puts it away";
+  controller->OnButtonUp();
+  RunSeconds(2);
+  EXPECT_FALSE(handShown());
+  RunSeconds(0.6);
+  EXPECT_TRUE(handShown()) << "A food left waiting brings it back";
+
+  // So does a tap, which does nothing here.
+  controller->OnButtonDown();
+  RunFrames();
+  controller->OnButtonUp();
+  EXPECT_FALSE(handShown());
+  RunSeconds(2.6);
+  EXPECT_TRUE(handShown());
+
+  controller->OnButtonDown();
+  for (int frame = 0; frame < 1200 && scores.empty(); ++frame) RunFrames();
+  controller->OnButtonUp();
+  RunSeconds(3);
+  EXPECT_FALSE(handShown()) << "Not once the level is won";
 }
 
 /// What the player meets depends on how each level is laid out, so each one is checked as it is built.

@@ -1,5 +1,6 @@
 #include "app/game_table.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "game/framework/hosting/micro_game_system_manager.h"
 #include "game/ui/rewards/tools/rewarded_object_manager.h"
 #include "tests/game/ui/rewards/rewards_test.h"
@@ -60,6 +61,24 @@ TEST_P(OffersTest, StaysThroughMissingAndFailedAdsAndUnlocksForAWatchedOne) {
 
   FinishLevel();
   EXPECT_FALSE(Offer());
+}
+
+TEST_P(OffersTest, AWatchedAdRevealsThePicturedItemBeforeTheOfferCloses) {
+  const Node& item = *Offer()->GetNode().FindDescendant("Item");
+  const Image& picture = *item.FindInTree<Image>();
+  TapButton("RewardedButton");
+  SendRewardedResult(GetParam().placement, true);
+
+  float largest = 0;
+  bool seenWhole = false;
+  while (Offer()) {
+    const float size = item.WorldScale().x;
+    seenWhole |= size > 0.95f && picture.GetNode().IsActiveInScene() && picture.Picture;
+    largest = std::max(largest, size);
+    RunFrames();
+  }
+  EXPECT_TRUE(seenWhole) << "The item grew no larger than " << largest;
+  EXPECT_THAT(pictured, ElementsAre(GetParam().pictured));
 }
 
 TEST_P(OffersTest, DeclinedItStartsTheLevelWithoutTheItemAndComesBack) {

@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "game/ui/hud_layout.h"
 #include "tests/game/ui/rewards/rewards_test.h"
 
 namespace zestivo {
@@ -21,18 +22,21 @@ class BubblesTest : public RewardsTest {
   }
 };
 
-TEST_F(BubblesTest, ABubbleStaysOnScreenAndNeverTouchesOneEdgeTwiceRunningEvenWhileTimeStandsStill) {
+TEST_F(BubblesTest, ABubbleStaysInThePlayAreaAndNeverTouchesOneEdgeTwiceRunningEvenWhileTimeStandsStill) {
   Screen::FitTo(540, 1260);
   StartWithKeys(0);
   Time::SetScale(0);
   frameSeconds = 0.1;
 
+  // Below the HUD's band and above the banner's strip.
+  const Vec2 low{0, hud::kBannerStrip};
+  const Vec2 high{Screen::Width(), Screen::Height() - hud::kDepth};
   const Node& bubble = Bubble(kPrimaryOverlay).GetNode();
   const float width = Floating3DItemOverlayUIsHandler::ViewportBottomRight.x * 2;
   const float radius = bubble.Get<Collider>().WorldBounds().Size().x / 2 / width * Screen::Width();
   const auto gaps = [&] {
-    const Vec2 near = OnOverlay(bubble) - radius;
-    const Vec2 far = Screen::Size() - OnOverlay(bubble) - radius;
+    const Vec2 near = OnOverlay(bubble) - low - radius;
+    const Vec2 far = high - OnOverlay(bubble) - radius;
     return std::array{near.x, near.y, far.x, far.y};
   };
   std::vector<int> edges;

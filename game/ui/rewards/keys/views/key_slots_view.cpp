@@ -8,6 +8,7 @@
 #include "game/art/palette.h"
 #include "game/art/props/treasure.h"
 #include "game/art/shapes/solids.h"
+#include "game/ui/hud_layout.h"
 #include "game/ui/rewards/keys/key_slots_rect_3d_overlay_ui.h"
 #include "game/ui/rewards/keys/rewarded_keys_manager.h"
 
@@ -17,9 +18,9 @@ namespace {
 using namespace art;
 
 constexpr Timeline kUnscaled = Timeline::Unscaled;
-/// From the top right corner, in units of the screen.
-constexpr Vec2 kFirstSlot{-244, -202};
-constexpr float kSlotStep = 88;
+/// From the top right corner, in units of the screen: under the money counter.
+constexpr Vec2 kFirstSlot{-hud::kFirstSlotFromRight, -hud::kSecondRow};
+constexpr float kSlotStep = hud::kSlotStep;
 constexpr float kSocketRadius = 39 * kOverlayUnit;
 constexpr float kSlottedKeySize = 43 * kOverlayUnit;
 constexpr float kKeyGlow = 0.3f;
