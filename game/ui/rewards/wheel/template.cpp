@@ -64,7 +64,7 @@ MiniGameManager& Build(Node& root) {
 }
 
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  Node& rehearsal = Scene::Backstage().AddChild("Rehearsal");
   BuildFor(rehearsal, {}, MiniGameTypes::WheelOfFortune);
   BuildMegaWheel(rehearsal.AddChild("MegaWheel"), *rehearsal.FindInTree<Showman>(), {});
   rehearsal.Destroy();
