@@ -76,12 +76,12 @@ void WarmUpQueue::Finish() {
 }
 
 void WarmUpQueue::Drop(art::Owner owner) {
-  if (_running && _jobs.front().owner == owner) Finish(owner);
+  if (_running && _runningFor == owner) _running.reset();
   std::erase_if(_jobs, [owner](const Job& job) { return job.owner == owner; });
 }
 
 bool WarmUpQueue::IsWarming(art::Owner owner) const {
-  return std::ranges::find(_jobs, owner, &Job::owner) != _jobs.end();
+  return (_running && _runningFor == owner) || std::ranges::find(_jobs, owner, &Job::owner) != _jobs.end();
 }
 
 // The first frame is left alone, so that the loading screen appears at once.
@@ -98,17 +98,17 @@ Routine WarmUpQueue::Work() {
 }
 
 bool WarmUpQueue::RunFirstFor(double milliseconds) {
-  if (_jobs.empty()) return false;
   if (!_running) {
-    _running.emplace([owner = _jobs.front().owner, work = std::move(_jobs.front().work)] {
-      const art::OwnerScope scope(owner);
-      work();
+    if (_jobs.empty()) return false;
+    Job job = std::move(_jobs.front());
+    _jobs.pop_front();
+    _runningFor = job.owner;
+    _running.emplace([job = std::move(job)] {
+      const art::OwnerScope scope(job.owner);
+      job.work();
     });
   }
-  if (_running->RunFor(milliseconds)) {
-    _running.reset();
-    _jobs.pop_front();
-  }
+  if (_running->RunFor(milliseconds)) _running.reset();
   return true;
 }
 

@@ -71,21 +71,21 @@ class WarmUpQueue final : public Component {
   };
 
   void OnStart() override { StartRoutine(Work()); }
-  /// What has begun must end, since it cannot be stopped half-way; the rest is not needed.
-  void OnDestroy() override {
-    _running.reset();
-    _jobs.clear();
-  }
+  /// What has begun must end, since it cannot be stopped half-way, and while all that it may reach still exists: the
+  /// scene is disabled whole before any of it is destroyed.
+  void OnDisable() override { _running.reset(); }
+  void OnDestroy() override { _jobs.clear(); }
 
   Routine Work();
-  /// Gives the first job that long, and drops it once it has ended. False when there is nothing to do.
+  /// Gives the job under way, or else the next, that long. False when there is nothing to do.
   bool RunFirstFor(double milliseconds);
 
   Settings _settings;
   int _framesToRest = 0;
+  /// Those that have not begun.
   std::deque<Job> _jobs;
-  /// The first job, once it has begun.
   std::optional<PausableJob> _running;
+  art::Owner _runningFor = art::kProcess;
 };
 
 }  // namespace zestivo

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/animation/tween.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/art/shapes/solids.h"
@@ -143,6 +145,29 @@ TEST_F(HostingTest, AGamesArtIsLetGoWhenNeitherThisLevelNorTheNextIsOfItAndMadeA
   EXPECT_EQ(held(kH), 0);
   ASSERT_EQ(held(kF), 1);
   EXPECT_EQ(BallOf(kF)->Data().vertices.size(), vertices);
+}
+
+TEST_F(HostingTest, AWarmUpIsSpreadOverFramesAndEndsBeforeItsGameStarts) {
+  constexpr int kThings = 40;
+  content.miniGames[1].warmUp = [] {
+    for (int i = 0; i < kThings; ++i) {
+      art::Cached(
+          [i] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return i;
+          },
+          i);
+    }
+  };
+  const art::Owner owner = Host::OwnerOf(content.miniGames[1].type);
+  Boot();
+  RunFrames(6);
+  EXPECT_GT(art::CountHeldBy(owner), 0);
+  EXPECT_LT(art::CountHeldBy(owner), kThings);
+
+  FinishLevel();
+  EXPECT_EQ(Session().MiniGameType, content.miniGames[1].type);
+  EXPECT_EQ(art::CountHeldBy(owner), kThings);
 }
 
 TEST_F(HostingTest, AGamesLightLastsForItsLevelAndOnlyAManipulatorShowsFog) {
