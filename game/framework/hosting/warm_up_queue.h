@@ -11,9 +11,10 @@
 
 namespace zestivo {
 
-/// A piece of work that runs in turns: only while `RunFor` waits for it, and so as if on the caller's thread, which is
-/// free to run the game between turns. It gives the turn back at a look-up in the art caches once its time is up, so
-/// a turn lasts its time and at most one thing that it makes.
+/// A piece of work that runs in turns. It has a thread of its own, but runs only while `RunFor` waits for it, so it is
+/// never at work at the same time as the caller, which runs the game between turns. It gives the turn back at a
+/// look-up in the art caches (or an `art::MayPause`) once its time is up: a turn lasts its time and what the work
+/// does up to its next look-up.
 class PausableJob {
  public:
   explicit PausableJob(std::function<void()> work);
