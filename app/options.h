@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zestivo {
 
@@ -24,6 +25,9 @@ struct Options {
   std::optional<int> level;  ///< As the player counts, from 1.
   std::optional<std::string> game;
   int variant = 0;
+  /// Only the tools set these two, to measure what the games cost.
+  std::vector<std::string> gamesLeftOut;  ///< Shipped games, by name, that are not in the build.
+  bool warmsUp = true;                    ///< Off, each game makes what it needs as its level is built.
 
   std::filesystem::path RemoteConfigFile() const;
   std::filesystem::path ServicesFile() const;

@@ -29,14 +29,24 @@ SceneContent TrialOf(const MiniGameTemplate& game, int variant) {
   return {{game}, MicroGames(), {.firstLevelIndex = 0, .onlyLevel = level}};
 }
 
+SceneContent ShippedContent(const Options& options) {
+  SceneContent content{MiniGames(), MicroGames()};
+  for (const std::string& name : options.gamesLeftOut) {
+    if (std::erase_if(content.miniGames, [&](const MiniGameTemplate& game) { return game.name == name; }) == 0)
+      throw std::invalid_argument(fmt::format("there is no shipped game \"{}\" to leave out", name));
+  }
+  content.levels.levels = LevelRecordsOf(content.miniGames);
+  if (options.level) content.levels.firstLevelIndex = *options.level - 1;
+  return content;
+}
+
 }  // namespace
 
 SceneContent SceneContent::For(const Options& options) {
-  if (options.game) return TrialOf(GameNamed(*options.game), options.variant);
-
-  SceneContent content{MiniGames(), MicroGames()};
-  content.levels.levels = LevelRecordsOf(content.miniGames);
-  if (options.level) content.levels.firstLevelIndex = *options.level - 1;
+  SceneContent content = options.game ? TrialOf(GameNamed(*options.game), options.variant) : ShippedContent(options);
+  if (!options.warmsUp) {
+    for (MiniGameTemplate& game : content.miniGames) game.warmUp = {};
+  }
   return content;
 }
 

@@ -11,8 +11,7 @@ constexpr Vec2 kEvenStride{0.7548777f, 0.5698403f};
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(Settings settings)
-    : Options(std::move(settings)), _random(EffectRunner::Get().NewStream()) {}
+ParticleEmitter::ParticleEmitter(Settings settings) : Options(std::move(settings)) {}
 
 void ParticleEmitter::Play() {
   _playing = true;
@@ -28,7 +27,14 @@ void ParticleEmitter::Emit(int count) {
   while (IsLive() && count > 0 && Spawn()) --count;
 }
 
+// An emitter takes its randomness when it first comes to life, so that those that are built ahead of time and never
+// shown, as warm-ups build them, change no other's.
 void ParticleEmitter::OnEnable() {
+  if (!_hasRandom) {
+    _random = EffectRunner::Get().NewStream();
+    _sample = {_random.Unit(), _random.Unit()};
+    _hasRandom = true;
+  }
   VisualEffect::OnEnable();
   if (Options.playOnEnable) Play();
 }

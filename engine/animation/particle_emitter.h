@@ -80,7 +80,8 @@ class ParticleEmitter final : public VisualEffect {
   Mat4 ToWorld() const { return Options.localSpace ? GetNode().WorldMatrix() : Mat4(1); }
 
   RandomStream _random;
-  Vec2 _sample{_random.Unit(), _random.Unit()};
+  bool _hasRandom = false;
+  Vec2 _sample{0};
   std::vector<Particle> _particles;
   std::vector<Ribbon> _ribbons;  ///< One for each particle, if they leave trails.
   std::vector<Hit> _hits;

@@ -14,7 +14,7 @@ void NotifyLive(const Node& root, const char* name, Hook hook) {
 
 }  // namespace
 
-Scene::Scene() : _root(new Node("Scene", nullptr, {})) {}
+Scene::Scene() : _root(new Node("Scene", nullptr, {})), _backstage(new Node("Backstage", nullptr, {.active = false})) {}
 
 Scene::~Scene() { Clear(); }
 
@@ -99,6 +99,7 @@ void Scene::Clear() {
   while (_root->ChildCount() > 0) DestroyNow(_root->Child(_root->ChildCount() - 1));
   while (_root->ComponentCount() > 0) DestroyNow(_root->ComponentAt(0));
   _root->SetActive(true);
+  while (_backstage->ChildCount() > 0) DestroyNow(_backstage->Child(_backstage->ChildCount() - 1));
 }
 
 }  // namespace zestivo

@@ -18,6 +18,9 @@ class Scene : public Current<Scene> {
   static Node& AddNode(std::string name, const NodeSettings& settings = {}) {
     return Root().AddChild(std::move(name), settings);
   }
+  /// An inactive root beside the scene's, for trees that are built ahead and thrown away: nothing under it is found
+  /// from `Root`, and nothing under it runs.
+  static Node& Backstage() { return *Get()._backstage; }
   static bool IsRoutineRunning(RoutineId id) { return Get()._routines.IsRunning(id); }
   static bool IsSuspended() { return _suspensions > 0; }
 
@@ -50,6 +53,7 @@ class Scene : public Current<Scene> {
   static inline int _suspensions = 0;
 
   std::unique_ptr<Node> _root;
+  std::unique_ptr<Node> _backstage;
   RoutineRunner _routines;
   std::vector<Ref<Component>> _unstarted;
   Roster<Component> _fixedUpdates;

@@ -25,6 +25,8 @@ Bitmap PaintPicture(int size, const std::function<Color(Vec2 uv)>& colorAt) {
   Bitmap bitmap(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) bitmap.At(x, y) = colorAt((Vec2(x, y) + 0.5f) / static_cast<float>(size));
+    // A large picture takes a while, and a warm-up need not make it in one go.
+    if (y % 32 == 31) MayPause();
   }
   return bitmap;
 }

@@ -32,6 +32,7 @@ std::string LevelReport::ToLine() const {
   if (!costs.frameMs.empty()) {
     line.Set("frame_ms_median", Rounded(Percentile(costs.frameMs, 0.5)));
     line.Set("frame_ms_p99", Rounded(Percentile(costs.frameMs, 0.99)));
+    line.Set("frame_ms_max", Rounded(Percentile(costs.frameMs, 1)));
     line.Set("draw_calls_max", costs.drawCallsMax);
     line.Set("triangles_max", costs.trianglesMax);
   }

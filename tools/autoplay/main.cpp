@@ -14,6 +14,8 @@ namespace {
 struct Request {
   bool listsGames = false;
   int levels = 1;
+  std::vector<std::string> gamesLeftOut;
+  bool isCold = false;
   Playthrough::Settings settings;
 };
 
@@ -29,6 +31,9 @@ void AddOptions(CLI::App& parser, Request& request) {
   parser.add_option("--fps", settings.framesPerSecond, "The simulated frame rate (60)")
       ->check(CLI::Range(1, 1000))
       ->option_text("N");
+  parser.add_option("--leave-out", request.gamesLeftOut, "Play as if these games had not been built")
+      ->option_text("GAME...");
+  parser.add_flag("--cold", request.isCold, "Warm no game up: each level makes what it needs as it loads");
   parser.add_flag("--draw", settings.draws, "Draw every frame off screen, and report what that costs");
   parser.add_flag("--processor-time", settings.usesProcessorTime, "Time by the main thread's work, for a busy machine");
   auto* screenshots =
@@ -40,12 +45,17 @@ void AddOptions(CLI::App& parser, Request& request) {
       ->option_text("SECONDS");
 }
 
-int ListGames() {
-  for (const MiniGameTemplate& game : MiniGames()) fmt::print("{} {}\n", game.name, game.variants);
+int ListGames(const Request& request) {
+  for (const MiniGameTemplate& game : MiniGames()) {
+    if (std::ranges::find(request.gamesLeftOut, game.name) == request.gamesLeftOut.end())
+      fmt::print("{} {}\n", game.name, game.variants);
+  }
   return EXIT_SUCCESS;
 }
 
 int Play(Options options, const Request& request) {
+  options.gamesLeftOut = request.gamesLeftOut;
+  options.warmsUp = !request.isCold;
   const ScratchFolder scratch;
   if (!options.dataFolder) options.dataFolder = scratch.Path();
   // By default the log ends with the scratch folder, and with it the only word of what went wrong.
@@ -76,6 +86,8 @@ int main(int argc, char** argv) {
        .description = "Plays Zestivo by itself, with no display, and prints a line of JSON for each level.",
        .addOptions = [&](CLI::App& parser) { AddOptions(parser, request); },
        .run =
-           [&](const zestivo::Options& options) { return request.listsGames ? ListGames() : Play(options, request); }},
+           [&](const zestivo::Options& options) {
+             return request.listsGames ? ListGames(request) : Play(options, request);
+           }},
       argc, argv);
 }

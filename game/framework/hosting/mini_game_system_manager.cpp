@@ -14,6 +14,7 @@ namespace zestivo {
 namespace {
 
 constexpr float kSecondsAfterFinish = 0.5f;
+constexpr int kFramesOfAStart = 3;
 
 void HideReservedLayersFrom(const Node& game) {
   for (Camera* camera : game.FindAllInTree<Camera>()) {
@@ -31,12 +32,10 @@ void CancelTweensOfTree(const Node& node) {
 
 void MiniGameSystemManager::OnCreate() {
   _freezeFrame = GetNode().AddChild("FreezeFrame").Add<FreezeFrame>();
-  _warmUps = GetNode().Add<WarmUpQueue>();
-  for (const MiniGameTemplate& game : _templates) _warmUps->Add(game.warmUp);
+  _warmUps = GetNode().Add<WarmUpQueue>(_warmUpSettings);
 }
 
 void MiniGameSystemManager::Initialize() {
-  _warmUps->Finish();
   _lighting.emplace(GetNode());
   Tween::SetAdopter(GetNode());
 
@@ -56,8 +55,9 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
   const MiniGameTemplate* recipe = FindTemplate(type);
   if (!recipe) throw std::out_of_range("There is no template for the mini-game " + NameOf(type));
 
-  ReleaseFreeMemory();
+  PlanArt(type, miniGameLevel);
   _lighting->Apply(recipe->lighting);
+  _artOfGameOnScreen.emplace(OwnerOf(type));
   MiniGameManager& game = recipe->Instantiate(GetNode());
   CurrentMiniGameManager = game;
   ListenTo(game);
@@ -65,6 +65,39 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
   game.ActivateMiniGame(miniGameLevel);
   OnAfterMiniGameActivated.Raise();
   sdk::QuorvelSDK::TrackLevelStart();
+}
+
+// The first level's game is built behind the loading screen, and each later one behind the last one's freeze frame,
+// where what is left of its warm-up is made too.
+void MiniGameSystemManager::PlanArt(MiniGameTypes type, int miniGameLevel) {
+  _warmUps->Finish(OwnerOf(type));
+  const std::optional<LevelData> next = LevelManager::ComingLevel();
+  _coming = {type};
+  if (next) _coming.insert(next->miniGameType);
+  for (const MiniGameTemplate& game : _templates) {
+    if (_coming.contains(game.type)) continue;
+    _warmUps->Drop(OwnerOf(game.type));
+    _warmedUp.erase(game.type);
+  }
+  StartRoutine(ReleaseArtNotComing());
+  // The start's frames are the level's load.
+  _warmUps->Rest(kFramesOfAStart);
+
+  // A level that follows itself has all that it needs already.
+  const bool isRepeated = next && next->miniGameType == type && next->miniGameLevel == miniGameLevel;
+  if (!next || isRepeated || _warmedUp.contains(next->miniGameType)) return;
+  if (const MiniGameTemplate* coming = FindTemplate(next->miniGameType); coming && coming->warmUp) {
+    _warmUps->Add(OwnerOf(coming->type), coming->warmUp);
+    _warmedUp.insert(coming->type);
+  }
+}
+
+Routine MiniGameSystemManager::ReleaseArtNotComing() {
+  co_await NextFrame();
+  for (const MiniGameTemplate& game : _templates) {
+    if (!_coming.contains(game.type)) art::Release(OwnerOf(game.type));
+  }
+  ReleaseFreeMemory();
 }
 
 void MiniGameSystemManager::ListenTo(MiniGameManager& game) {
@@ -112,6 +145,7 @@ void MiniGameSystemManager::Remove(MiniGameManager& game) {
   Tween::CancelAdopted(GetNode());
   CancelTweensOfTree(game.GetNode());
   _lighting->Restore();
+  _artOfGameOnScreen.reset();
   game.GetNode().Destroy();
 }
 

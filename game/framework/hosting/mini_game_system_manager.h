@@ -1,21 +1,28 @@
 #pragma once
 
+#include "game/art/cache.h"
 #include "game/framework/hosting/mini_game_manager.h"
 #include "game/framework/hosting/set_aside_overlays.h"
+#include "game/framework/hosting/warm_up_queue.h"
 
 namespace zestivo {
 
 class FreezeFrame;
-class WarmUpQueue;
 
 /// Hosts the one mini-game of the level, and turns its events into the static ones that the rest of the game hears.
+///
+/// Each kind of game owns what the art caches make while its template builds, warms up or plays. Its art is let go
+/// once neither the level on screen nor the next one is of that kind, and while a level plays, the next level's game
+/// warms up, a little in each frame.
 class MiniGameSystemManager final : public Component {
  public:
   struct Settings {
     std::vector<MiniGameTemplate> templates;  ///< Of several for one kind, the first is played.
+    WarmUpQueue::Settings warmUps;
   };
 
-  explicit MiniGameSystemManager(Settings settings) : _templates(std::move(settings.templates)) {}
+  explicit MiniGameSystemManager(Settings settings)
+      : _templates(std::move(settings.templates)), _warmUpSettings(settings.warmUps) {}
 
   void Initialize();
   /// Null when the kind has no template.
@@ -27,6 +34,9 @@ class MiniGameSystemManager final : public Component {
   void DisposeMiniGame(bool isFinished, bool isSuccessful);
   /// False from a finish until the next mini-game starts.
   bool IsMiniGameRunning() const { return _play.has_value(); }
+
+  /// What a kind of game makes in the art caches belongs to this owner.
+  static art::Owner OwnerOf(MiniGameTypes type) { return 1 + static_cast<int>(type); }
 
   /// The running mini-game; dead between levels.
   static inline Ref<MiniGameManager> CurrentMiniGameManager;
@@ -55,6 +65,11 @@ class MiniGameSystemManager final : public Component {
   void Remove(MiniGameManager& game);
   void RemoveFinished(MiniGameManager& game, bool isSuccessful);
 
+  /// Before `type` starts: lets go of the art of the kinds that are not coming, and warms up the next level's.
+  void PlanArt(MiniGameTypes type, int miniGameLevel);
+  /// In the next frame, when the trees of the last game are gone.
+  Routine ReleaseArtNotComing();
+
   void OnLevelDataLoaded();
   void OnLevelRestarted();
   void OnStarted(MiniGameManager& game);
@@ -64,7 +79,14 @@ class MiniGameSystemManager final : public Component {
   std::vector<MiniGameTemplate> _templates;
   std::optional<SceneLighting> _lighting;
   Ref<FreezeFrame> _freezeFrame;
+  WarmUpQueue::Settings _warmUpSettings;
   Ref<WarmUpQueue> _warmUps;
+  /// The kinds whose warm-up has run, or is under way, since their art was last let go.
+  std::set<MiniGameTypes> _warmedUp;
+  /// The kinds of the level on screen and of the next.
+  std::set<MiniGameTypes> _coming;
+  /// While a game is built and played, what the caches make belongs to it.
+  std::optional<art::OwnerScope> _artOfGameOnScreen;
   SetAsideOverlays _overlays;
   /// Exists while the mini-game is being played. The listeners that must not outlast that end with it.
   std::optional<Object> _play;

@@ -3,28 +3,113 @@
 #include "engine/core/log.h"
 
 namespace zestivo {
+namespace {
 
-void WarmUpQueue::Add(std::function<void()> job) {
-  if (job) _jobs.push_back(std::move(job));
+thread_local PausableJob* runningHere = nullptr;
+
+}  // namespace
+
+PausableJob::PausableJob(std::function<void()> work) : _work(std::move(work)) {}
+
+PausableJob::~PausableJob() {
+  while (!RunFor(std::numeric_limits<double>::infinity())) {
+  }
+}
+
+bool PausableJob::RunFor(double milliseconds) {
+  if (_isDone) return true;
+  std::unique_lock lock(_mutex);
+  _turnEnds = std::isinf(milliseconds)
+                  ? std::chrono::steady_clock::time_point::max()
+                  : std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double, std::milli>(milliseconds));
+  _isWorkersTurn = true;
+  if (_thread.joinable()) {
+    _turnChanged.notify_all();
+  } else {
+    _thread = std::thread(&PausableJob::Work, this);
+  }
+  _turnChanged.wait(lock, [this] { return !_isWorkersTurn; });
+  lock.unlock();
+  if (_isDone) _thread.join();
+  return _isDone;
+}
+
+void PausableJob::Work() {
+  {
+    std::unique_lock lock(_mutex);
+    _turnChanged.wait(lock, [this] { return _isWorkersTurn; });
+  }
+  runningHere = this;
+  art::SetLookUpHook(&PausableJob::Checkpoint);
+  Guarded("Warm-up", _work);
+  art::SetLookUpHook(nullptr);
+  _work = {};
+  const std::scoped_lock lock(_mutex);
+  _isDone = true;
+  _isWorkersTurn = false;
+  _turnChanged.notify_all();
+}
+
+void PausableJob::Checkpoint() {
+  if (std::chrono::steady_clock::now() >= runningHere->_turnEnds) runningHere->HandBack();
+}
+
+void PausableJob::HandBack() {
+  std::unique_lock lock(_mutex);
+  _isWorkersTurn = false;
+  _turnChanged.notify_all();
+  _turnChanged.wait(lock, [this] { return _isWorkersTurn; });
+}
+
+void WarmUpQueue::Add(art::Owner owner, std::function<void()> job) {
+  if (job) _jobs.push_back({owner, std::move(job)});
+}
+
+void WarmUpQueue::Finish(art::Owner owner) {
+  while (IsWarming(owner)) RunFirstFor(std::numeric_limits<double>::infinity());
 }
 
 void WarmUpQueue::Finish() {
-  while (!_jobs.empty()) RunNext();
+  while (RunFirstFor(std::numeric_limits<double>::infinity())) {
+  }
+}
+
+void WarmUpQueue::Drop(art::Owner owner) {
+  if (_running && _runningFor == owner) _running.reset();
+  std::erase_if(_jobs, [owner](const Job& job) { return job.owner == owner; });
+}
+
+bool WarmUpQueue::IsWarming(art::Owner owner) const {
+  return (_running && _runningFor == owner) || std::ranges::find(_jobs, owner, &Job::owner) != _jobs.end();
 }
 
 // The first frame is left alone, so that the loading screen appears at once.
 Routine WarmUpQueue::Work() {
   co_await NextFrame();
-  while (!_jobs.empty()) {
-    RunNext();
+  while (true) {
+    if (_framesToRest > 0) {
+      --_framesToRest;
+    } else {
+      RunFirstFor(_settings.millisecondsPerFrame);
+    }
     co_await NextFrame();
   }
 }
 
-void WarmUpQueue::RunNext() {
-  const std::function<void()> job = std::move(_jobs.front());
-  _jobs.pop_front();
-  Guarded("Warm-up", job);
+bool WarmUpQueue::RunFirstFor(double milliseconds) {
+  if (!_running) {
+    if (_jobs.empty()) return false;
+    Job job = std::move(_jobs.front());
+    _jobs.pop_front();
+    _runningFor = job.owner;
+    _running.emplace([job = std::move(job)] {
+      const art::OwnerScope scope(job.owner);
+      job.work();
+    });
+  }
+  if (_running->RunFor(milliseconds)) _running.reset();
+  return true;
 }
 
 }  // namespace zestivo

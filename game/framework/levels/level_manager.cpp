@@ -127,6 +127,11 @@ MiniGameTypes LevelManager::GetNextMiniGameType() const {
   return LevelAt(Session().CurrentLevelIndex + 1).miniGameType;
 }
 
+std::optional<LevelData> LevelManager::ComingLevel() {
+  if (!HasSession()) return std::nullopt;
+  return _instance->LevelAt(_instance->_session->CurrentLevelIndex + 1);
+}
+
 void LevelManager::MoveSessionBefore(int nextIndex) {
   SessionData& session = _session.value();
   session.CurrentLevelIndex = session.ModdedLevelIndex = (nextIndex - 1) % LevelCount();

@@ -49,6 +49,8 @@ class LevelManager final : public Component {
   Routine LoadLevel(int levelIndex);
   void LoadNextLevel();
   MiniGameTypes GetNextMiniGameType() const;
+  /// The level that follows the present one; null before the first.
+  static std::optional<LevelData> ComingLevel();
   int LevelCount() const { return static_cast<int>(_levels.size()); }
 
   static inline Signal<> LevelDataLoaded;

@@ -111,7 +111,7 @@ MiniGameManager& Build(Node& root) {
 }
 
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  Node& rehearsal = Scene::Backstage().AddChild("Rehearsal");
   for (const Layout& layout : Layouts()) BuildLevel(rehearsal.AddChild("Level"), layout);
   rehearsal.Destroy();
 }

@@ -5,7 +5,7 @@
 namespace zestivo {
 
 void Rehearse(MiniGameManager& (*build)(Node& root), const std::function<void(Node& stage)>& levels) {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  Node& rehearsal = Scene::Backstage().AddChild("Rehearsal");
   build(rehearsal);
   if (levels) levels(rehearsal);
   rehearsal.Destroy();

@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "engine/animation/tween.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/art/shapes/solids.h"
 #include "game/framework/hosting/ad_unit_texture_manager.h"
 #include "game/framework/hosting/manipulator.h"
 #include "game/framework/hosting/micro_game_system_manager.h"
@@ -83,19 +86,88 @@ TEST_F(HostingTest, AGameWithItsOwnRestartStaysAndHidesTheButton) {
   EXPECT_THAT(trace, ElementsAre("hide", "restart", "show"));
 }
 
-TEST_F(HostingTest, TheFirstTemplateOfAKindIsPlayedAndEveryOneIsWarmedUpBefore) {
+TEST_F(HostingTest, TheFirstTemplateOfAKindIsPlayedAndOnlyTheNextLevelsGameWarmsUp) {
   content.miniGames.push_back(TestGame::Template(MiniGameTypes::SliceThePepper, {.isMultitouchOn = true}));
-  for (MiniGameTemplate& game : content.miniGames) game.warmUp = [this] { trace.push_back("warm"); };
+  for (size_t i = 0; i < content.miniGames.size(); ++i) {
+    content.miniGames[i].warmUp = [this, name = i == 3 ? "the second" : content.miniGames[i].name] {
+      trace.push_back(name);
+    };
+  }
   Trace(LevelManager::LevelSessionStarted, "start");
   BuildScene();
-  RunFrames(1);
+  RunFrames(3);
   EXPECT_THAT(trace, testing::IsEmpty());
-  RunFrames(2);
-  EXPECT_THAT(trace, testing::SizeIs(2));
 
+  // Fa, then Hb and Fc: the game of each level warms up while the level before it plays, and only once.
   CompleteRemoteConfig();
-  EXPECT_THAT(trace, ElementsAre("warm", "warm", "warm", "warm", "start"));
+  RunFrames(5);
+  EXPECT_THAT(trace, ElementsAre("start", "PullThePinPeppers"));
   EXPECT_FALSE(Host::IsMultiTouchOn);
+  FinishLevel();
+  FinishLevel();
+  FinishLevel();
+  EXPECT_THAT(trace, ElementsAre("start", "PullThePinPeppers", "start", "SliceThePepper", "start", "start"));
+}
+
+/// A ball of its own for each kind, made by the game's build and by its warm-up.
+MeshPtr BallOf(MiniGameTypes type) {
+  return art::CachedMesh([type] { return art::Ball(1, 8 + static_cast<int>(type)); }, type);
+}
+
+TEST_F(HostingTest, AGamesArtIsLetGoWhenNeitherThisLevelNorTheNextIsOfItAndMadeAgainBeforeItComesBack) {
+  SetOrder("Fa Hb Jc");
+  for (MiniGameTemplate& game : content.miniGames) {
+    game.build = [build = game.build, type = game.type](Node& root) -> MiniGameManager& {
+      root.AddChild("Ball").Add<MeshRenderer>({.mesh = BallOf(type)});
+      return build(root);
+    };
+    game.warmUp = [type = game.type] { BallOf(type); };
+  }
+  const auto held = [](MiniGameTypes type) { return art::CountHeldBy(Host::OwnerOf(type)); };
+  constexpr MiniGameTypes kF = MiniGameTypes::SliceThePepper, kH = MiniGameTypes::PullThePinPeppers,
+                          kJ = MiniGameTypes::CollectPeppers;
+  Boot();
+  RunFrames(5);
+  const std::weak_ptr<const Mesh> ball = Game().GetNode().FindDescendant("Ball")->Get<MeshRenderer>().GetMesh();
+  const size_t vertices = ball.lock()->Data().vertices.size();
+  EXPECT_EQ(held(kF), 1);
+  EXPECT_EQ(held(kH), 1);
+  EXPECT_EQ(held(kJ), 0);
+
+  FinishLevel();
+  RunFrames(5);
+  EXPECT_TRUE(ball.expired());
+  EXPECT_EQ(held(kF), 0);
+  EXPECT_EQ(held(kJ), 1);
+
+  FinishLevel();
+  RunFrames(5);
+  EXPECT_EQ(held(kH), 0);
+  ASSERT_EQ(held(kF), 1);
+  EXPECT_EQ(BallOf(kF)->Data().vertices.size(), vertices);
+}
+
+TEST_F(HostingTest, AWarmUpIsSpreadOverFramesAndEndsBeforeItsGameStarts) {
+  constexpr int kThings = 40;
+  content.miniGames[1].warmUp = [] {
+    for (int i = 0; i < kThings; ++i) {
+      art::Cached(
+          [i] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return i;
+          },
+          i);
+    }
+  };
+  const art::Owner owner = Host::OwnerOf(content.miniGames[1].type);
+  Boot();
+  RunFrames(6);
+  EXPECT_GT(art::CountHeldBy(owner), 0);
+  EXPECT_LT(art::CountHeldBy(owner), kThings);
+
+  FinishLevel();
+  EXPECT_EQ(Session().MiniGameType, content.miniGames[1].type);
+  EXPECT_EQ(art::CountHeldBy(owner), kThings);
 }
 
 TEST_F(HostingTest, AGamesLightLastsForItsLevelAndOnlyAManipulatorShowsFog) {

@@ -62,6 +62,22 @@ TEST_P(EveryGameTest, ReplaysTheSameWhetherItIsDrawnOrNot) {
   for (const char* field : {"state_hash", "seconds", "money"}) EXPECT_EQ(plain.Column(field), drawn.Column(field));
 }
 
+// The warm-ups run in the frames of the levels before, and must not change what is played.
+TEST(ShippedOrderTest, ReplaysTheSameWhetherTheGamesWereWarmedUpOrNot) {
+  const Words options{"--levels", "12", "--fps", "30", "--chaos", "2", "--seed", "5"};
+  const AutoplayRun warm(options);
+  Words coldOptions = options;
+  coldOptions.push_back("--cold");
+  const AutoplayRun cold(coldOptions);
+
+  SCOPED_TRACE(warm.description + cold.description);
+  EXPECT_EQ(warm.exitCode, 0);
+  EXPECT_EQ(cold.exitCode, 0);
+  const Words games = warm.Column("game");
+  EXPECT_EQ(std::set(games.begin(), games.end()).size(), MiniGames().size());
+  for (const char* field : {"state_hash", "seconds", "money"}) EXPECT_EQ(warm.Column(field), cold.Column(field));
+}
+
 TEST(ShippedOrderTest, SurvivesChaosOnceRound) {
   const TemporaryFolder data;
   const Log::Listener failOnException(

@@ -34,6 +34,17 @@ TEST(AutoplayProgramTest, ReportsEachLevelAndGoesOnFromSavedProgress) {
   EXPECT_GT(std::stoi(later.Column("money").at(1)), 120);
 }
 
+TEST(AutoplayProgramTest, PlaysAsIfTheGamesLeftOutHadNotBeenBuilt) {
+  const AutoplayRun list({"--list-games", "--leave-out", "HotPaint", "ThrowHalo"});
+  const AutoplayRun play({"--levels", "12", "--leave-out", "HotPaint", "ThrowHalo"});
+
+  EXPECT_EQ(list.output.find("HotPaint"), std::string::npos);
+  EXPECT_EQ(std::ranges::count(list.output, '\n'), MiniGames().size() - 2);
+  EXPECT_EQ(play.exitCode, 0) << play.description;
+  for (const std::string& game : play.Column("game")) EXPECT_TRUE(game != "HotPaint" && game != "ThrowHalo") << game;
+  EXPECT_NE(AutoplayRun({"--leave-out", "NoSuchGame"}).exitCode, 0);
+}
+
 TEST(AutoplayProgramTest, TheHashTellsTwoPlaysApart) {
   EXPECT_NE(AutoplayRun({"--seed", "1"}).Column("state_hash"), AutoplayRun({"--seed", "2"}).Column("state_hash"));
 }

@@ -65,7 +65,7 @@ MiniGameManager& Build(Node& root) {
 
 /// Every game's mega wheel, with the models of its tools, so that its prizes show from the wheel's first frame.
 void WarmUp() {
-  Node& rehearsal = Scene::AddNode("Rehearsal", {.active = false});
+  Node& rehearsal = Scene::Backstage().AddChild("Rehearsal");
   BuildFor(rehearsal, {}, MiniGameTypes::WheelOfFortune);
   Showman& showman = *rehearsal.FindInTree<Showman>();
   BuildMegaWheel(rehearsal.AddChild("MegaWheel"), showman, {});
