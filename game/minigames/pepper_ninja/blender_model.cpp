@@ -1,5 +1,6 @@
 #include "game/minigames/pepper_ninja/blender_model.h"
 
+#include "game/art/cache.h"
 #include "game/art/effects/particle_looks.h"
 #include "game/art/model.h"
 #include "game/art/shapes/solids.h"
@@ -57,15 +58,14 @@ Shape Salsa(float top) {
 }
 
 MeshPtr SalsaMesh() {
-  static const MeshPtr mesh = [] {
+  return Cached([] {
     constexpr float kEmpty = kSalsaBottom + 0.06f, kHalf = 1.6f, kFull = kJarTop - 0.22f;
     auto made = std::make_shared<Mesh>(Salsa(kEmpty).Data());
     made->AddBlendShape("Half", Salsa(kHalf).Data());
     // Shapes add up, so the second lifts only by what remains.
     made->AddBlendShape("Full", Salsa(kEmpty + kFull - kHalf).Data());
     return MeshPtr(made);
-  }();
-  return mesh;
+  });
 }
 
 ParticleEmitter& AddSplash(Node& mouth, float yaw) {

@@ -27,7 +27,8 @@ FrameworkTest::FrameworkTest() {
   content.miniGames = {TestGame::Template(MiniGameTypes::SliceThePepper),
                        TestGame::Template(MiniGameTypes::PullThePinPeppers),
                        TestGame::Template(MiniGameTypes::CollectPeppers)};
-  content.miniGames.back().rewardedItems = {{"Broom"}, {"Rake"}, {"Mop"}};
+  // The items have no look of their own; the wheel and the offers still build their pictures.
+  content.miniGames.back().rewardedItems = {{"Broom", [](Node&) {}}, {"Rake", [](Node&) {}}, {"Mop", [](Node&) {}}};
   content.microGames = {TestOffer::Recipe(MicroGameTypes::Sashimi)};
   SetOrder("Fa Hb Fc");
 }

@@ -1,4 +1,7 @@
 #include "app/game_table.h"
+#include "engine/core/json.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/levels/level_manager.h"
 #include "game/minigames/template_game/template.h"
@@ -62,9 +65,15 @@ TEST_P(EveryGameTest, ReplaysTheSameWhetherItIsDrawnOrNot) {
   for (const char* field : {"state_hash", "seconds", "money"}) EXPECT_EQ(plain.Column(field), drawn.Column(field));
 }
 
+/// The number of entries in the shipped order.
+int ShippedRound() {
+  const Value shipped = ParseJson(ReadFile(Paths::Config("remote_config.json")).value());
+  return static_cast<int>(std::ranges::count(shipped.As<Table>().Find("LevelOrder")->As<std::string>(), ',')) + 1;
+}
+
 // The warm-ups run in the frames of the levels before, and must not change what is played.
 TEST(ShippedOrderTest, ReplaysTheSameWhetherTheGamesWereWarmedUpOrNot) {
-  const Words options{"--levels", "12", "--fps", "30", "--chaos", "2", "--seed", "5"};
+  const Words options{"--levels", std::to_string(ShippedRound()), "--fps", "30", "--chaos", "2", "--seed", "5"};
   const AutoplayRun warm(options);
   Words coldOptions = options;
   coldOptions.push_back("--cold");

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/json.h"
 #include "engine/core/time.h"
-#include "engine/platform/files.h"
-#include "engine/platform/paths.h"
 #include "sdk/core/event_names.h"
 #include "sdk/core/quorvel_sdk.h"
 #include "tools/autoplay/playthrough.h"
@@ -40,11 +37,8 @@ Play PlayTheOrder(const Options& options) {
 }
 
 // The gap is counted from the close of the last full-screen ad, of either kind, so both of the shipped gaps keep the
-// interstitials apart. Until the shipped configuration sets them, the built-in 30 seconds give one every half minute.
+// interstitials apart; the built-in 30 seconds would give one every half minute.
 TEST(ShippedInterstitialsTest, APlayerMeetsOneAtMostOnceAMinuteOfPlayOverFortyLevels) {
-  const Table shipped = ParseJson(ReadFile(Paths::Config("remote_config.json")).value()).As<Table>();
-  if (!shipped.Contains("InterstitialShowGap")) GTEST_SKIP() << "The shipped configuration keeps the built-in gap";
-
   const Play play = PlayTheOrder({.seed = 2});
   const std::vector<Showing>& shown = play.interstitials;
   ASSERT_GE(shown.size(), 3u) << "Too few to tell a rate by";
