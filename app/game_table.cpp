@@ -4,6 +4,7 @@
 
 #include "game/minigames/blend_game/template.h"
 #include "game/minigames/collect_peppers/template.h"
+#include "game/minigames/collect_seeds/template.h"
 #include "game/minigames/cotton_pepper/template.h"
 #include "game/minigames/grill_master/template.h"
 #include "game/minigames/hot_paint/template.h"
@@ -26,7 +27,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
-      grill_master::Template(),
+      grill_master::Template(),         collect_seeds::Template(),
   };
 }
 

@@ -19,6 +19,7 @@ Player PlayMicroscopeSearch;
 Player PlayCottonPepper;
 Player PlayMagicPepper;
 Player PlayGrillMaster;
+Player PlayCollectSeeds;
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr Row kPlayers[] = {
     {"CottonPepper", PlayCottonPepper},
     {"MagicPepper", PlayMagicPepper},
     {"GrillMaster", PlayGrillMaster},
+    {"CollectSeeds", PlayCollectSeeds},
     // clang-format on
 };
 
