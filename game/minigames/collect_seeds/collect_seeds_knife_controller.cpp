@@ -114,7 +114,7 @@ void CollectSeedsKnifeController::OnLateUpdate() {
   if (_isCutStage && _isInputOn) _animator->SetFloat(kSpeed, 0);
 }
 
-void CollectSeedsKnifeController::OnTriggerEnter(Collider& other) {
+void CollectSeedsKnifeController::Meet(Collider& other) {
   if (!_isKnifeActive) return;
   auto* seed = other.GetNode().Find<CollectSeeds_SeedBehaviour>();
   if (!seed || seed->IsCollected) return;

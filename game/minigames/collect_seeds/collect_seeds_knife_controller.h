@@ -59,7 +59,10 @@ class CollectSeedsKnifeController final : public Component, public ContactListen
 
  private:
   void OnLateUpdate() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerEnter(Collider& other) override { Meet(other); }
+  /// A seed that lay under the knife before the finger came down goes at the first stroke.
+  void OnTriggerStay(Collider& other) override { Meet(other); }
+  void Meet(Collider& other);
   void OnAnimationEvent(const std::string& key);
   void CutDrag(const PointerEvent& event);
   void ScrapeDrag(const PointerEvent& event);

@@ -57,7 +57,7 @@ Shape Knife() {
   return knife;
 }
 
-Shape Seed() { return Ellipsoid({0.13f, 0.17f, 0.06f}, 10).Painted(kSeed, kSatin); }
+Shape Seed() { return Ellipsoid({0.16f, 0.21f, 0.075f}, 10).Painted(kSeed, kSatin); }
 
 Shape SeedTray(Vec3 size) {
   constexpr float kWall = 0.12f;

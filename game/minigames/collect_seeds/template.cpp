@@ -70,9 +70,9 @@ CollectSeedsPepperBehaviour& AddPepper(Node& level, const Layout& layout, Knife&
       "Open",
       Clip(1)
           .Position(front, {{0, kZero},
-                            {0.25f, {0.3f, 0.5f, -0.6f}, Ease::OutQuad},
-                            {0.75f, {3.3f, -0.35f, -1.1f}, Ease::InQuad},
-                            {1, {3.2f, -0.2f, -1.2f}, Ease::OutQuad}})
+                            {0.25f, {0.4f, 0.6f, -0.7f}, Ease::OutQuad},
+                            {0.75f, {3.0f, -0.9f, 0.6f}, Ease::InQuad},
+                            {1, {2.9f, -0.75f, 0.7f}, Ease::OutQuad}})
           .Euler(front, {{0, kZero}, {0.25f, {-20, 0, -10}}, {0.75f, {-95, 0, -40}}, {1, {-88, 0, -35}, Ease::OutBack}})
           .Event(1, CollectSeedsPepperBehaviour::kDividedEvent));
   return pepper.Add<CollectSeedsPepperBehaviour>({.animator = animator, .knifeController = knife});
@@ -173,7 +173,7 @@ CollectSeedsLevelManager& BuildLevel(Node& level, const Layout& layout) {
 
 art::Eater& AddGardener(Node& root, const art::EaterLook& look) {
   return art::AddEater(root, {.look = look, .chinUp = 8},
-                       {.position = {-2.9f, 3.4f, 2.4f}, .euler = {0, 20, 0}, .scale = Vec3(1.15f)});
+                       {.position = {-2.45f, 3.3f, 2.5f}, .euler = {0, 16, 0}, .scale = Vec3(1.1f)});
 }
 
 /// The hand strokes across the pepper until the knife starts to cut.

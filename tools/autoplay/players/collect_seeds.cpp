@@ -1,3 +1,4 @@
+#include "engine/physics/colliders.h"
 #include "game/minigames/collect_seeds/collect_seeds_level_manager.h"
 #include "tools/autoplay/players/players.h"
 
@@ -9,6 +10,9 @@ using collect_seeds::CollectSeedsKnifeController;
 using collect_seeds::CollectSeedsLevelManager;
 
 constexpr float kStrokeSpeed = 700;
+
+/// The middle of the part of the knife that takes seeds.
+Vec3 Blade(const Node& knife) { return knife.Position() + knife.Get<BoxCollider>().Center() * Vec3(1, 1, 0); }
 
 /// Strokes to and fro across the lower screen until the knife is through the pepper.
 Routine Cut(Finger& finger, const CollectSeedsKnifeController& knife) {
@@ -32,12 +36,12 @@ Routine Scrape(Finger& finger, const MiniGameManager& game, const CollectSeedsLe
     const CollectSeeds_SeedBehaviour* next = nullptr;
     float nearest = kInfinity;
     for (const auto& seed : level.Seeds()) {
-      const float distance = glm::distance(seed->GetNode().Position(), knife.Position());
+      const float distance = glm::distance(Vec2(seed->GetNode().Position()), Vec2(Blade(knife)));
       if (!seed->IsCollected && distance < nearest) nearest = distance, next = seed.Get();
     }
     if (!next) break;
     // The knife follows the finger's movement, not its place: lead it there a little at a time.
-    const Vec2 way = OnScreen(game, next->GetNode().Position()) - OnScreen(game, knife.Position());
+    const Vec2 way = OnScreen(game, next->GetNode().Position()) - OnScreen(game, Blade(knife));
     // It runs on ahead of the finger, the more so at a low frame rate: lead it a share of the way at a time.
     const Vec2 share = way * 0.15f;
     const Vec2 step = glm::length(share) > 12 ? glm::normalize(share) * 12.0f : share;
