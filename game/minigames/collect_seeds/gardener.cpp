@@ -29,7 +29,7 @@ void Gardener::OnUpdate() {
 
 void Gardener::Opened() {
   const Vec3 face = _level->GetNode().Position() + kPepper;
-  art::SplashJuice(GetNode(), face - Vec3(0, 0, 0.3f), art::kFlesh, {.scale = 0.9f, .direction = {0, 0.4f, -1}});
+  art::SplashJuice(GetNode(), face - Vec3(0, 0, 0.3f), art::kFlesh, {.scale = 0.6f, .direction = {0, 0.4f, -1}});
   _eater->React(Mood::Eager, 1);
 }
 

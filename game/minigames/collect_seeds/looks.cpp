@@ -33,7 +33,7 @@ PepperHalves HalvesOf(const PepperLook& look) {
   const auto& halves = Cached(
       [&] {
         const MeshPtr whole = Pepper(look).ToMesh();
-        return SliceMesh(*whole, {.point = kZero, .normal = {0, 0, -1}}).value();
+        return SliceMesh(*whole, {.point = {0, 0, -kCutDepth}, .normal = {0, 0, -1}}).value();
       },
       look);
   return {halves.upper, halves.lower};

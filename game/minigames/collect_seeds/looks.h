@@ -5,7 +5,10 @@
 
 namespace zestivo::collect_seeds {
 
-/// The pepper cut in two across its middle: the front half faces -z, the back half keeps the seeds.
+/// How far in front of its middle the pepper is cut, before it is scaled: clear of the stem, which stays whole.
+inline constexpr float kCutDepth = 0.14f;
+
+/// The pepper cut in two at z = -`kCutDepth`: the front half faces -z, the back half keeps the stem and the seeds.
 struct PepperHalves {
   MeshPtr front;
   MeshPtr back;

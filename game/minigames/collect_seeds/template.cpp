@@ -56,7 +56,7 @@ void AddTray(Node& level) {
 }
 
 CollectSeedsPepperBehaviour& AddPepper(Node& level, const Layout& layout, Knife& knife) {
-  Node& pepper = level.AddChild("Pepper", {.position = kPepper});
+  Node& pepper = level.AddChild("Pepper", {.position = kPepper + Vec3(0, 0, kCutDepth * layout.scale)});
   const PepperHalves halves = HalvesOf(layout.pepper);
   const Material flesh = FleshFace(layout.pepper.color);
   Node& back = art::AddModel(pepper, "Back", halves.back, {.scale = Vec3(layout.scale)});
