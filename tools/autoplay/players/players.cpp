@@ -24,6 +24,7 @@ Player PlayHarvestPepper;
 Player PlayPeppermeter;
 Player PlayPepperShredder;
 Player PlayPepperNinja;
+Player PlayCollectSeeds;
 
 namespace {
 
@@ -53,6 +54,7 @@ constexpr Row kPlayers[] = {
     {"Peppermeter", PlayPeppermeter},
     {"PepperShredder", PlayPepperShredder},
     {"PepperNinja", PlayPepperNinja},
+    {"CollectSeeds", PlayCollectSeeds},
     // clang-format on
 };
 
