@@ -7,6 +7,7 @@ namespace {
 
 thread_local Owner currentOwner = kProcess;
 thread_local void (*lookUpHook)() = nullptr;
+thread_local int pausesHeld = 0;
 
 /// The sites outlive none of their users, so the list is never destroyed.
 std::vector<detail::Site*>& Sites() {
@@ -38,8 +39,12 @@ int CountHeldBy(Owner owner) {
 void SetLookUpHook(void (*hook)()) { lookUpHook = hook; }
 
 void MayPause() {
-  if (lookUpHook) lookUpHook();
+  if (lookUpHook && pausesHeld == 0) lookUpHook();
 }
+
+NoPauseScope::NoPauseScope() { ++pausesHeld; }
+
+NoPauseScope::~NoPauseScope() { --pausesHeld; }
 
 namespace detail {
 

@@ -45,6 +45,16 @@ void SetLookUpHook(void (*hook)());
 /// For a `make` that takes long: a place between its steps where a warm-up may pause, as it may at every look-up.
 void MayPause();
 
+/// While it lives, this thread's look-ups and `MayPause` never pause: for work that must end within the frame it began
+/// in, such as one whose nodes are destroyed at the end of that frame. Scopes nest.
+class [[nodiscard]] NoPauseScope {
+ public:
+  NoPauseScope();
+  NoPauseScope(const NoPauseScope&) = delete;
+  NoPauseScope& operator=(const NoPauseScope&) = delete;
+  ~NoPauseScope();
+};
+
 namespace detail {
 
 /// Each call site of `Cached` has one, for as long as the process runs.

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "game/art/cache.h"
 
 namespace zestivo::art {
 namespace {
@@ -42,6 +43,8 @@ Node& AddFittedModel(Node& parent, const ModelBuilder& build, float size) {
 }
 
 TexturePtr TakePicture(const ModelBuilder& build, int pixels, int layer) {
+  // The studio goes at the end of this frame.
+  const NoPauseScope wholly;
   const auto picture = std::make_shared<Texture>(pixels, pixels);
   Node& studio = Scene::AddNode("Studio", {.active = false});
   studio.Destroy();

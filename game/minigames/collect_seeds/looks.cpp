@@ -76,7 +76,7 @@ Shape SeedTray(Vec3 size) {
 Shape ShedProps() {
   Shape props;
   // Two shelves on the boards behind the bench.
-  for (const Vec3 shelf : {Vec3(-3.6f, 5.4f, 3.3f), Vec3(3.6f, 5.0f, 3.3f)}) {
+  for (const Vec3& shelf : {Vec3(-3.6f, 5.4f, 3.3f), Vec3(3.6f, 5.0f, 3.3f)}) {
     props += Shelf(3.4f).Moved(shelf);
   }
   props += PottedHerb(kTerracotta).Scaled(1.1f).Moved({-4.6f, 5.5f, 3.1f});
@@ -96,7 +96,7 @@ Shape ShedProps() {
                  .Placed({4.4f + 0.3f * i, 5.45f, 3.15f - 0.05f * i}, {-8, 0, 8.0f - 9.0f * i});
   }
   // Pots stacked at the ends of the bench.
-  for (const Vec3 pot : {Vec3(-4.3f, 0, 1.4f), Vec3(4.4f, 0, 1.7f)}) {
+  for (const Vec3& pot : {Vec3(-4.3f, 0, 1.4f), Vec3(4.4f, 0, 1.7f)}) {
     const Shape flowerpot =
         Lathe({{0.35f, 0}, {0.5f, 0.7f}, {0.58f, 0.72f}, {0.58f, 0.86f}, {0.5f, 0.86f}, {0.42f, 0.2f}, {0.01f, 0.2f}},
               20)

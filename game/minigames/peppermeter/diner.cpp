@@ -61,7 +61,7 @@ Shape BackWall(const Layout& layout) {
   return wall.Moved({0, 0, kWallZ});
 }
 
-Shape CounterDressing(const Layout& layout) {
+Shape CounterDressing() {
   const Shape holder = Box({0.7f, 0.9f, 0.45f}, 0.1f, 2).Painted(kChrome, kSatin) +
                        Box({0.56f, 0.5f, 0.05f}, 0.03f).Painted(kPorcelain, kMatte).Moved({0, 0.55f, -0.24f});
   return holder.Placed({-3.7f, 0, 2.6f}, {0, 20, 0}) + SauceBottle(kRed).Placed({3.2f, 0, 2.9f}, {0, -30, 0}, 1.1f) +
@@ -137,7 +137,7 @@ void AddDiner(Node& level, const Layout& layout) {
   AddWall(set, {Checker(kPorcelain, layout.trim), {0, 1.1f, kWallZ}, {18, 2.2f}, 1.1f});
   AddWall(set, {Stripes(layout.wall, layout.wall.Lighter(0.3f)), {0, 7, kWallZ}, {18, 10}, 1.3f});
   const auto dressing = [&layout] {
-    return CounterEdge(layout.trim).Moved({0, 0, -9.6f}) + BackWall(layout) + CounterDressing(layout);
+    return CounterEdge(layout.trim).Moved({0, 0, -9.6f}) + BackWall(layout) + CounterDressing();
   };
   AddModel(set, "Dressing", CachedMesh(dressing, layout.trim, layout.wall));
 }

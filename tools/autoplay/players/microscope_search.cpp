@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "game/minigames/microscope_search/microscope_view_scenario.h"
 #include "game/minigames/microscope_search/red_button.h"
 #include "game/minigames/microscope_search/sick_pepper_cell.h"
 #include "game/minigames/shared/drag_tool/drag_tool_input.h"
@@ -9,6 +10,8 @@
 namespace zestivo::autoplay {
 namespace {
 
+using microscope_search::MicroscopeViewScenario;
+using microscope_search::RedButton;
 using microscope_search::SickPepperCell;
 
 constexpr float kMargin = 120;
@@ -20,12 +23,16 @@ bool WithinReach(Vec2 point) {
 
 /// Pushes the button and waits for the view through the eyepiece.
 Routine PressTheButton(Finger& finger, const MiniGameManager& game) {
-  const auto button = FirstActive<microscope_search::RedButton>(game.GetNode());
+  const auto button = FirstActive<RedButton>(game.GetNode());
   if (!button) co_return;
   const std::optional<Vec2> cap = ClearPointNear(OnScreen(game, button->GetNode()), button->GetNode());
   if (!cap) co_return;
   co_await finger.Tap(*cap);
-  co_await Until([&game] { return static_cast<bool>(FirstActive<DragToolInput>(game.GetNode())); });
+  // A bubble may have drifted onto the button and taken the tap: then it is pressed again.
+  const double giveUp = Time::Now() + 2 * RedButton::kPressSeconds + MicroscopeViewScenario::kFadeIn + 0.5;
+  co_await Until([&game, giveUp] {
+    return static_cast<bool>(FirstActive<DragToolInput>(game.GetNode())) || Time::Now() > giveUp;
+  });
 }
 
 }  // namespace
