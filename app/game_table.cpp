@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/minigames/blend_game/template.h"
+#include "game/minigames/collect_peppers/blower_template.h"
 #include "game/minigames/collect_peppers/template.h"
 #include "game/minigames/cotton_pepper/template.h"
 #include "game/minigames/eating_contest/template.h"
@@ -27,7 +28,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
-      grill_master::Template(),         eating_contest::Template(),
+      grill_master::Template(),         eating_contest::Template(),   collect_peppers::BlowerTemplate(),
   };
 }
 

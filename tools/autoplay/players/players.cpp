@@ -20,6 +20,7 @@ Player PlayCottonPepper;
 Player PlayMagicPepper;
 Player PlayGrillMaster;
 Player PlayEatingContest;
+Player PlayCollectPeppersBlower;
 
 namespace {
 
@@ -45,6 +46,7 @@ constexpr Row kPlayers[] = {
     {"MagicPepper", PlayMagicPepper},
     {"GrillMaster", PlayGrillMaster},
     {"EatingContest", PlayEatingContest},
+    {"CollectPeppersBlower", PlayCollectPeppersBlower},
     // clang-format on
 };
 
