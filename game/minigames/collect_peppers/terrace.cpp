@@ -27,7 +27,9 @@ Shape Planter(int index) {
   if (index % 3 == 2) return PottedHerb(kPots[index / 3 % 4]).Placed({0, 0, 0.6f}, {18, 40.0f * index, 0}, 1.5f);
   const Shape box = Box({1.9f, 1.1f, 1.2f}, 0.14f, 2).Moved({0, 0.55f, 0}).Painted(index % 2 ? kPlanter : kPorcelain);
   const Shape rim = Box({2, 0.18f, 1.3f}, 0.06f).Moved({0, 1.12f, 0}).Painted(kWood, kSatin);
-  const Shape shrub = Bush(index % 2 ? kGreen : kStem).Placed({0, 1.05f, 0}, {0, 70.0f * index, 0}, 0.55f);
+  const Color green = index % 2 ? kGreen : kStem;
+  const Shape shrub = Ellipsoid({0.75f, 0.5f, 0.5f}, 8).Painted(green, kMatte).Moved({-0.3f, 1.35f, 0}) +
+                      Ellipsoid({0.6f, 0.55f, 0.5f}, 8).Painted(green.Lighter(0.15f), kMatte).Moved({0.4f, 1.45f, 0.1f});
   const Shape leaf = MapleLeaf().Painted(kLeafColors[index % 4], 0).Placed({0.3f, 1.9f, -0.2f}, {80, 30, 0});
   return (box + rim + shrub + leaf).Placed({0, 0, 0.8f}, {22, 0, 0});
 }
@@ -43,7 +45,7 @@ Shape Island() {
   constexpr float kRadius = kIslandRadius - 0.1f;
   const Shape tub = Lathe(
       {{kRadius - 0.2f, 0, 0, kPlanter}, {kRadius, 1.2f, 0.05f}, {kRadius + 0.15f, 1.35f, 0.05f}, {0, 1.35f}}, 16);
-  return tub.WithGloss(kSatin) + Tree(kLeafColors[2]).Placed({0, 1.2f, 0}, kZero, 1.1f);
+  return tub.WithGloss(kSatin) + Tree(kLeafColors[3]).Placed({0, 1.2f, 0}, kZero, 1.1f);
 }
 
 Shape Props() {
@@ -74,8 +76,7 @@ void AddRug(Node& set) {
   AddTrim(set, "Rug", CachedMesh(rug), {}, {.texture = Stripes(kYellow, kPorcelain), .gloss = 0});
   AddTrim(set, "Cushions", CachedMesh([] {
             return Box({5.5f, 1.3f, 1.6f}, 0.55f, 3).Painted(kPlanter, 0.3f).Moved({-3.4f, 0.6f, 12}) +
-                   Box({5.5f, 1.3f, 1.6f}, 0.55f, 3).Painted(kPink, 0.3f).Moved({3.4f, 0.6f, 12}) +
-                   LeafPile({3.2f, 1.2f, 2}, 40).Moved({0, 0, 13.6f});
+                   Box({5.5f, 1.3f, 1.6f}, 0.55f, 3).Painted(kPink, 0.3f).Moved({3.4f, 0.6f, 12});
           }),
           {});
 }

@@ -14,6 +14,9 @@ constexpr float kBlowSpeed = 650;
 constexpr float kRunUp = 2.6f;
 constexpr float kNearestStart = -14.6f;
 constexpr float kWidestLane = 6.4f;
+/// A pepper this close to the near wall is blown back over it, as there is no getting behind it.
+constexpr float kAgainstTheWall = kNearestStart + 1.4f;
+constexpr float kOverTheWallSeconds = 1.4f;
 
 Vec3 Under(Vec3 point) { return OnGround({point.x, point.z}); }
 
@@ -29,7 +32,8 @@ std::optional<Vec3> Hindmost(const MiniGameManager& game) {
 
 }  // namespace
 
-/// Walks round behind the hindmost pepper, then blows it and all in its lane up to the eater.
+/// Walks round behind the hindmost pepper, then blows it and all in its lane up to the eater; or, when it lies
+/// against the near wall, blows it back over the planters.
 Routine PlayCollectPeppersBlower(Finger& finger, const MiniGameManager& game) {
   const Node& blower = FirstActive<CollectLeavesBroomMover>(game.GetNode())->GetNode();
   const std::optional<Vec3> pepper = Hindmost(game);
@@ -40,6 +44,14 @@ Routine PlayCollectPeppersBlower(Finger& finger, const MiniGameManager& game) {
   const Vec3 grip = InputPositionUtil::ScreenToWorldPosition(*hold, game.MiniGameCamera(), kGround) - blower.Position();
 
   const float lane = std::clamp(pepper->x + finger.Whim().Range(-0.5f, 0.5f), -kWidestLane, kWidestLane);
+  if (pepper->z < kAgainstTheWall) {
+    co_await finger.MoveTo(OnScreen(game, OnGround({lane, pepper->z + 5}) + grip), kWalkSpeed);
+    co_await finger.MoveTo(OnScreen(game, OnGround({lane, pepper->z + 2}) + grip), kBlowSpeed);
+    const double until = Time::Now() + kOverTheWallSeconds;
+    while (Time::Now() < until) co_await NextFrame();
+    co_await finger.Release();
+    co_return;
+  }
   const Vec3 start = OnGround({lane, std::max(pepper->z - kRunUp, kNearestStart)});
   // Round by the side, so as to blow as little as may be the wrong way.
   const float side = lane < 0 ? -kWidestLane - 1 : kWidestLane + 1;
