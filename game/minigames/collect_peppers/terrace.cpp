@@ -28,8 +28,9 @@ Shape Planter(int index) {
   const Shape box = Box({1.9f, 1.1f, 1.2f}, 0.14f, 2).Moved({0, 0.55f, 0}).Painted(index % 2 ? kPlanter : kPorcelain);
   const Shape rim = Box({2, 0.18f, 1.3f}, 0.06f).Moved({0, 1.12f, 0}).Painted(kWood, kSatin);
   const Color green = index % 2 ? kGreen : kStem;
-  const Shape shrub = Ellipsoid({0.75f, 0.5f, 0.5f}, 8).Painted(green, kMatte).Moved({-0.3f, 1.35f, 0}) +
-                      Ellipsoid({0.6f, 0.55f, 0.5f}, 8).Painted(green.Lighter(0.15f), kMatte).Moved({0.4f, 1.45f, 0.1f});
+  const Shape shrub =
+      Ellipsoid({0.75f, 0.5f, 0.5f}, 8).Painted(green, kMatte).Moved({-0.3f, 1.35f, 0}) +
+      Ellipsoid({0.6f, 0.55f, 0.5f}, 8).Painted(green.Lighter(0.15f), kMatte).Moved({0.4f, 1.45f, 0.1f});
   const Shape leaf = MapleLeaf().Painted(kLeafColors[index % 4], 0).Placed({0.3f, 1.9f, -0.2f}, {80, 30, 0});
   return (box + rim + shrub + leaf).Placed({0, 0, 0.8f}, {22, 0, 0});
 }
@@ -45,7 +46,7 @@ Shape Island() {
   constexpr float kRadius = kIslandRadius - 0.1f;
   const Shape tub = Lathe(
       {{kRadius - 0.2f, 0, 0, kPlanter}, {kRadius, 1.2f, 0.05f}, {kRadius + 0.15f, 1.35f, 0.05f}, {0, 1.35f}}, 16);
-  return tub.WithGloss(kSatin) + Tree(kLeafColors[3]).Placed({0, 1.2f, 0}, kZero, 1.1f);
+  return tub.WithGloss(kSatin) + Tree(Color::Hex(0x6CC24A)).Placed({0, 1.2f, 0}, kZero, 1.1f);
 }
 
 Shape Props() {
