@@ -9,6 +9,7 @@
 #include "game/art/textures.h"
 #include "game/minigames/collect_peppers/autumn_props.h"
 #include "game/minigames/collect_peppers/garden_textures.h"
+#include "game/minigames/collect_peppers/terrace.h"
 
 namespace zestivo::collect_peppers {
 namespace {
@@ -17,39 +18,8 @@ using namespace art;
 
 // The set is modelled on y = 0, and then lowered to the ground.
 
-constexpr Vec2 kMiddle{0, -6};
-/// Beyond this the eater sits in the border's place.
-constexpr float kBorderEnd = 7.4f;
 constexpr Color kPumpkin = Color::Hex(0xFFA04A);
 constexpr Color kPalePumpkin = Color::Hex(0xFFEFCF);
-
-Vec3 Flat(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
-
-/// The ground between two copies of the outline, scaled about the middle, so that no ground hides another.
-Shape Ground(const std::vector<Vec2>& outline, float inner, float outer, float tile) {
-  const int corners = static_cast<int>(outline.size());
-  return Shape(Grid(corners, 1, [&](int corner, int row) {
-    const Vec2 point = Lerp(kMiddle, outline[corner % corners], row == 0 ? outer : inner);
-    return Vertex{.position = Flat(point), .uv = point / tile, .gloss = 0};
-  }));
-}
-
-/// Copies of a piece all along the outside of the outline, each with +z pointing outwards.
-Shape AlongBorder(const std::vector<Vec2>& outline, float spacing, const std::function<Shape(int index)>& pieceAt) {
-  Shape border;
-  float next = 0;
-  int index = 0;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
-    for (; next < glm::length(edge); next += spacing) {
-      const Vec2 point = outline[i] + Normalized(edge) * next;
-      if (point.y > kBorderEnd) continue;
-      border += pieceAt(index++).Transformed(ComposeMatrix(Flat(point), LookRotation({edge.y, 0, -edge.x}), kOne));
-    }
-    next -= glm::length(edge);
-  }
-  return border;
-}
 
 Shape HedgeBush(int index) {
   constexpr Color kGreens[] = {Color::Hex(0x74C25C), Color::Hex(0x8FCD58), Color::Hex(0x69BA62)};
@@ -129,7 +99,32 @@ void AddFallingLeaves(Node& set) {
 
 }  // namespace
 
+Shape Ground(const std::vector<Vec2>& outline, float inner, float outer, float tile) {
+  const int corners = static_cast<int>(outline.size());
+  return Shape(Grid(corners, 1, [&](int corner, int row) {
+    const Vec2 point = Lerp(kMiddle, outline[corner % corners], row == 0 ? outer : inner);
+    return Vertex{.position = Flat(point), .uv = point / tile, .gloss = 0};
+  }));
+}
+
+Shape AlongBorder(const std::vector<Vec2>& outline, float spacing, const std::function<Shape(int index)>& pieceAt) {
+  Shape border;
+  float next = 0;
+  int index = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+    for (; next < glm::length(edge); next += spacing) {
+      const Vec2 point = outline[i] + Normalized(edge) * next;
+      if (point.y > kBorderEnd) continue;
+      border += pieceAt(index++).Transformed(ComposeMatrix(Flat(point), LookRotation({edge.y, 0, -edge.x}), kOne));
+    }
+    next -= glm::length(edge);
+  }
+  return border;
+}
+
 void AddGarden(Node& level, const Field& field, GardenStyle style) {
+  if (style == GardenStyle::Terrace) return AddTerrace(level, field);
   const bool isPatio = style == GardenStyle::Patio;
   const std::vector<Vec2>& outline = field.outline;
   const auto furniture = [&] {

@@ -73,4 +73,37 @@ std::span<const Layout> Layouts() {
   return layouts;
 }
 
+std::span<const Layout> TerraceLayouts() {
+  static const Layout layouts[] = {
+      // A windblown drift across the deck, thickest on the left.
+      {.style = GardenStyle::Terrace,
+       .field = {.outline = Symmetric({{7, -17}, {8.8f, 1}, {4.2f, 9}}, 3)},
+       .peppers = Spilled({
+           "...............",
+           ".r.Y.o.....g.r.",
+           "..o.r.Y...r.o..",
+           ".Y.g.r.o.Y.....",
+           "..r.o.g.r.o.Y..",
+           ".o.R.y.o.g.r.o.",
+           "...g.r.Y.r.o...",
+           "....o.g.r.Y....",
+       })},
+      // Two potted trees stand in the way, and the wind has left peppers in every corner.
+      {.style = GardenStyle::Terrace,
+       .field = {.outline = Symmetric({{7.6f, -17}, {8.6f, -6}, {7.6f, 2}, {4.2f, 9}}, 2.4f),
+                 .islands = {{-4, -5.5f}, {4, -5.5f}}},
+       .peppers = Spilled({
+           "r.o.........y.g",
+           ".Y...........R.",
+           "......r.g......",
+           "g....o.P.y....o",
+           "......y.r......",
+           "o.............r",
+           "...r.g...o.y...",
+           "y.o.........g.p",
+       })},
+  };
+  return layouts;
+}
+
 }  // namespace zestivo::collect_peppers

@@ -20,5 +20,7 @@ struct Layout {
 };
 
 std::span<const Layout> Layouts();
+/// For the blower: each on a terrace.
+std::span<const Layout> TerraceLayouts();
 
 }  // namespace zestivo::collect_peppers

@@ -11,6 +11,7 @@
 #include "game/minigames/collect_peppers/diner.h"
 #include "game/minigames/collect_peppers/levels.h"
 #include "game/minigames/collect_peppers/pepper_border_behaviour.h"
+#include "game/minigames/collect_peppers/set_pieces.h"
 #include "game/minigames/collect_peppers/tool_looks.h"
 #include "game/minigames/shared/rehearsal.h"
 
@@ -19,65 +20,11 @@ namespace {
 
 using Game = CollectLeavesMiniGameManager;
 
-constexpr art::Shot kShot{.from = OnGround({0, -36}, 50), .at = OnGround({0, -0.6f}), .fieldOfView = 37};
-constexpr Vec3 kEaterHead = OnGround({0, 9.6f}, 3.6f);
-constexpr Vec3 kEaterMouth = kEaterHead + Vec3(0, 0.2f, -2.7f);
-
-struct Produce {
-  float scale;
-  float radius;
-  float length;
-  art::Detail detail;
-};
-
-/// By `PepperKind`, before a pepper is given its own size.
-constexpr Produce kProduce[] = {{0.74f, 0.2f, 1.15f, art::Detail::Crowd},
-                                {0.8f, 0.25f, 1, art::Detail::Crowd},
-                                {0.8f, 0.4f, 0.85f, art::Detail::Prop}};
-
-void AddPepper(Node& level, const Spill& spill) {
-  const Produce& produce = kProduce[static_cast<int>(spill.kind)];
-  Node& pepper = level.AddChild("Pepper", {.position = OnGround(spill.place, 0.95f)});
-  art::AddPepper(pepper, {spill.kind, spill.color, produce.detail}, {.scale = Vec3(produce.scale)});
-  pepper.Add<CapsuleCollider>(
-      {.radius = produce.radius, .height = produce.length, .axis = Axis::Z, .surface = {.bounce = 0.2f}});
-  pepper.Add<RigidBody>(
-      {.gravityScale = 4, .damping = 3.5f, .angularDamping = 5, .interpolate = true, .continuous = true});
-  pepper.Add<Collectibles>();
-}
-
-Node& BuildLevel(Node& level, const Layout& layout, CollectLeavesBaseMagnet& goal, Diner& diner) {
-  AddGarden(level, layout.field, layout.style);
-  AddFieldColliders(level, layout.field, goal);
-  level.FindInTree<PepperBorderBehaviour>()->Escaped.Connect(diner, &Diner::CatchEscape);
-  for (const Spill& spill : layout.peppers) AddPepper(level, spill);
-  return level;
-}
-
-CollectLeavesBaseMagnet& AddGoal(Node& root) {
-  constexpr Vec3 kSize{20, 30, 16};
-  Node& goal = root.AddChild("Goal", {.position = OnGround({0, kGoalLine + kSize.z / 2})});
-  goal.Add<BoxCollider>({.size = kSize, .trigger = true});
-  return goal.Add<CollectLeavesBaseMagnet>({.startPosition = root.AddChild("Lips", {.position = kEaterMouth})});
-}
-
 /// One eater for each tool, of whom only the first is shown.
 std::vector<Ref<Animator>> AddEaters(Node& root) {
   std::vector<Ref<Animator>> animators;
-  for (const ToolLook& tool : ToolLooks()) {
-    auto& eater =
-        art::AddEater(root, {.look = tool.eater, .chinUp = 30},
-                      {.position = kEaterHead, .euler = {22, 0, 0}, .scale = Vec3(3.2f), .active = animators.empty()});
-    animators.emplace_back(art::AddCues(eater, {{PepperDeactivater::kEatTrigger, art::Mood::Chewing, 0.6f}}));
-  }
+  for (const ToolLook& tool : ToolLooks()) animators.push_back(AddEater(root, tool.eater, animators.empty()));
   return animators;
-}
-
-PepperDeactivater& AddMouth(Node& root, const std::vector<Ref<Animator>>& eaters) {
-  Node& mouth = root.AddChild("Mouth", {.position = kEaterMouth});
-  // It reaches as far as the goal's magnet leaves off.
-  mouth.Add<SphereCollider>({.radius = CollectLeavesBaseMagnet::kLaw.innerRadius, .trigger = true});
-  return mouth.Add<PepperDeactivater>({.animators = eaters, .target = mouth});
 }
 
 RewardedObjectActivator& AddToolSwitch(Node& root, const Broom& broom, const std::vector<Ref<Animator>>& eaters) {

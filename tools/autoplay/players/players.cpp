@@ -25,6 +25,7 @@ Player PlayPeppermeter;
 Player PlayPepperShredder;
 Player PlayPepperNinja;
 Player PlayCollectSeeds;
+Player PlayCollectPeppersBlower;
 
 namespace {
 
@@ -55,6 +56,7 @@ constexpr Row kPlayers[] = {
     {"PepperShredder", PlayPepperShredder},
     {"PepperNinja", PlayPepperNinja},
     {"CollectSeeds", PlayCollectSeeds},
+    {"CollectPeppersBlower", PlayCollectPeppersBlower},
     // clang-format on
 };
 
