@@ -13,6 +13,7 @@
 #include "game/minigames/magic_pepper/template.h"
 #include "game/minigames/microscope_search/template.h"
 #include "game/minigames/offers/recipes.h"
+#include "game/minigames/pepper_pipe/template.h"
 #include "game/minigames/pepper_shredder/template.h"
 #include "game/minigames/peppermeter/template.h"
 #include "game/minigames/pick_the_papper/template.h"
@@ -31,7 +32,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
       grill_master::Template(),         eating_contest::Template(),   harvest_pepper::Template(),
-      peppermeter::Template(),          pepper_shredder::Template(),
+      peppermeter::Template(),          pepper_shredder::Template(),  pepper_pipe::Template(),
   };
 }
 

@@ -23,6 +23,7 @@ Player PlayEatingContest;
 Player PlayHarvestPepper;
 Player PlayPeppermeter;
 Player PlayPepperShredder;
+Player PlayPepperPipe;
 
 namespace {
 
@@ -51,6 +52,7 @@ constexpr Row kPlayers[] = {
     {"HarvestPepper", PlayHarvestPepper},
     {"Peppermeter", PlayPeppermeter},
     {"PepperShredder", PlayPepperShredder},
+    {"PepperPipe", PlayPepperPipe},
     // clang-format on
 };
 
