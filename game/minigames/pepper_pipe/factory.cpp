@@ -93,13 +93,13 @@ void AddEaterWithBowl(Node& set, Factory& factory) {
       AddCues(eater, {{std::string(WaterPipeMinigameManager::kLevelCompleted), Mood::Cheering, kInfinity}});
 }
 
-void AddShelfOfBottles(Node& set, Vec3 place) {
-  AddTrim(set, "Shelf", CachedMesh([] { return Shelf(1.3f); }), {.position = place});
-  const Color sauces[] = {kRed, kOrange, kGreen};
-  for (int i = 0; i < 3; ++i) {
+void AddBottles(Node& set) {
+  const Color sauces[] = {kGreen, kOrange};
+  for (int i = 0; i < 2; ++i) {
     const Color sauce = sauces[i];
     AddModel(set, "Bottle", CachedMesh([sauce] { return SauceBottle(sauce); }, i),
-             {.position = place + Vec3(-0.4f + 0.4f * i, 0.05f, -0.05f), .scale = Vec3(0.5f)});
+             {.position = {0.9f + 0.32f * i, kCounterTop, -0.7f + 0.25f * i}, .euler = {0, -20.0f * i, 0},
+              .scale = Vec3(0.42f)});
   }
 }
 
@@ -112,10 +112,10 @@ Factory AddFactory(Node& set) {
   AddModel(set, "Tank", CachedMesh(Tank), {.position = {0, kTankY, 0.05f}});
   Node& badge =
       AddModel(set, "TankPepper", PepperMesh({PepperKind::Chili, kRed, Detail::Prop}),
-               {.position = {0, kTankY + 0.02f, -kTankRadius - 0.05f}, .euler = {0, 0, 80}, .scale = Vec3(0.32f)});
+               {.position = {0, kTankY + 0.02f, -kTankRadius - 0.05f}, .euler = {0, 90, 12}, .scale = Vec3(0.6f)});
   Wobble(badge, 6, 2.4f).Loop();
   AddModel(set, "Counter", CachedMesh(Counter));
-  AddShelfOfBottles(set, {-2.0f, kCounterTop + 2.3f, 0.45f});
+  AddBottles(set);
 
   Factory factory;
   const Vec3 outlet = PlaceOf({kOutletColumn, kRows - 1}) - Vec3(0, kPitch / 2, 0);
@@ -125,6 +125,22 @@ Factory AddFactory(Node& set) {
   AddEaterWithBowl(set, factory);
   AddChest(set, factory);
   return factory;
+}
+
+void AddGauge(Node& level, Vec3 place) {
+  Node& gauge = AddModel(level, "Gauge", CachedMesh([] {
+                           const Shape rim = Rod(0.3f, 0.1f, 0.04f, 20).Painted(kSteel).Turned({90, 0, 0});
+                           const Shape face = Rod(0.25f, 0.04f, 0.01f, 20).Painted(kPorcelain).Turned({90, 0, 0});
+                           const Shape redZone = Box({0.12f, 0.05f, 0.01f}, 0.01f).Painted(kRed).Moved({0.12f, 0.13f, 0});
+                           return rim + face.Moved({0, 0, -0.05f}) + redZone.Moved({0, 0, -0.075f});
+                         }),
+                         {.position = place + Vec3(0, 0, -0.05f)});
+  Node& needle = gauge.AddChild("Needle", {.position = {0, 0, -0.09f}, .euler = {0, 0, 20}});
+  AddTrim(needle, "Hand", CachedMesh([] {
+            return Box({0.035f, 0.2f, 0.02f}, 0.01f).Painted(kOutline).Moved({0, 0.09f, 0}) +
+                   Ball(0.04f, 8).Painted(kRed);
+          }));
+  Wobble(needle, 14, 1.8f).Loop();
 }
 
 void AddInlet(Node& level, Vec3 top) {

@@ -19,6 +19,8 @@ struct Factory {
 
 /// The wall, the tank, the board, the tap, the eater with an empty bowl and the chest, under `set`.
 Factory AddFactory(Node& set);
+/// A pressure gauge whose needle trembles, for a plate that carries no pipe.
+void AddGauge(Node& level, Vec3 place);
 /// The stub that feeds a layout's first cell from the tank, above the place `top`.
 void AddInlet(Node& level, Vec3 top);
 

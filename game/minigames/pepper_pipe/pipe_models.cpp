@@ -27,7 +27,7 @@ LookColors ColorsOf(PipeLook look) {
     case PipeLook::InPlace:
       return {kSlate, Color::Hex(0xFF7A1F), kYellow};
     case PipeLook::OutOfPlace:
-      return {Color::Hex(0xA9B4D6), Color::Hex(0xDDE6F2), Color::Hex(0xFFF1D6)};
+      return {Color::Hex(0xFFE2A6), Color::Hex(0xE4ECF7), kPorcelain};
     case PipeLook::Sauce:
       return {kSlate, kRed, kYellow};
   }

@@ -6,6 +6,7 @@
 #include "game/art/effects/celebration.h"
 #include "game/art/effects/motions.h"
 #include "game/art/scenery/stage.h"
+#include "game/art/shapes/solids.h"
 #include "game/minigames/pepper_pipe/factory.h"
 #include "game/minigames/pepper_pipe/pipe_models.h"
 #include "game/minigames/pepper_pipe/water_pipe_minigame_manager.h"
@@ -16,11 +17,13 @@ namespace {
 
 using namespace art;
 
-constexpr Shot kShot{.from = {0, 0.45f, -13.6f}, .at = {0, 0.3f, 0}, .fieldOfView = 40};
+constexpr Shot kShot{.from = {0, 0.4f, -15.2f}, .at = {0, 0.35f, 0}, .fieldOfView = 40};
 /// Just inside the tile, so that no neighbour's reaches it, even in the middle of a turn.
 constexpr float kCellReach = 0.47f * kPitch;
 /// How long the sauce takes to pass from one cell into the next.
 constexpr float kFlowStep = 0.09f;
+/// Where the pipes run, in front of their tiles.
+constexpr float kPipeDepth = -0.2f;
 
 int ModularValueOf(PipeKind kind) { return kind == PipeKind::Straight ? kHalfTurnSymmetric : 360; }
 
@@ -57,11 +60,13 @@ LevelView AddLevel(Node& set, const Layout& layout, int index, const Factory& fa
   LevelView view;
   const std::vector<CellPlan> plan = PlanOf(layout);
   for (size_t i = 0; i < plan.size(); ++i) view.cells.push_back(AddCell(level, plan[i], static_cast<int>(i)));
+  int blanks = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const GridSpot spot{column, row};
       if (std::ranges::find(layout.run, spot) != layout.run.end()) continue;
       AddTrim(level, "Blank", BlankPlateMesh(), {.position = PlaceOf(spot)});
+      if (blanks++ % 5 == 2) AddGauge(level, PlaceOf(spot));
     }
   }
   AddInlet(level, PlaceOf(layout.run.front()) + Vec3(0, kPitch / 2, 0));
@@ -75,14 +80,24 @@ LevelView AddLevel(Node& set, const Layout& layout, int index, const Factory& fa
 /// The win: the sauce runs from the tank down the joined pipes, pours from the tap and fills the bowl.
 void RunSauce(Node& set, const LevelView& level, const Factory& factory) {
   const float flow = kFlowStep * static_cast<float>(level.cells.size());
+  // A gulp of sauce bulges the pipe as it goes, and each tile fills behind it.
+  const Vec3 inPipe{0, 0, kPipeDepth};
+  Node& gulp = AddModel(set, "Gulp", CachedMesh([] { return Ball(0.24f, 14).Painted(kRed); }),
+                        {.position = level.cells.front().rules->GetNode().Position() + Vec3(0, kPitch, 0) + inPipe});
   for (size_t i = 0; i < level.cells.size(); ++i) {
     const CellView cell = level.cells[i];
-    Tween::After(set, kFlowStep * static_cast<float>(i), [cell] {
+    const Vec3 place = cell.rules->GetNode().Position() + inPipe;
+    Tween::After(set, kFlowStep * static_cast<float>(i), [cell, &gulp, place] {
+      Tween::Move(gulp, place, kFlowStep);
       cell.inPlace->SetActive(false);
       cell.sauce->SetActive(true);
       Squash(*cell.sauce, 0.18f, 0.35f);
     });
   }
+  Tween::After(set, flow, [&gulp, factory] {
+    Tween::Move(gulp, factory.tap->Position(), kFlowStep);
+    Tween::Scale(gulp, 0.01f, kFlowStep * 2);
+  });
   Tween::After(set, flow, [&set, factory] {
     factory.pour->SetEmitting(true);
     SplashJuice(set, factory.tap->Position(), kRed, {.scale = 0.6f, .direction = -kUp});
