@@ -22,7 +22,7 @@ constexpr float kBoardTop = kRows / 2.0f * kPitch;
 constexpr float kTankY = kBoardTop + 0.85f;
 constexpr float kTankRadius = 0.42f;
 constexpr float kCounterTop = -3.8f;
-constexpr Vec3 kBowlPlace{0, kCounterTop, -1.2f};
+constexpr Vec3 kBowlPlace{0, kCounterTop, -0.5f};
 constexpr Color kCopper = Color::Hex(0xFF7A1F);
 
 Shape Board() {
@@ -45,11 +45,11 @@ Shape Tank() {
 }
 
 Shape Spout() {
-  const Shape drop = Rod(0.16f, 0.5f, 0.03f, 14).Painted(kCopper).Moved({0, -0.25f, 0});
-  const Shape valve = Torus(0.2f, 0.06f, 18, 6).Painted(kRed).Turned({90, 0, 0}).Moved({0, -0.25f, -0.2f});
-  const Shape hub = Ball(0.07f, 8).Painted(kYellow).Moved({0, -0.25f, -0.2f});
+  const Shape drop = Rod(0.16f, 0.3f, 0.03f, 14).Painted(kCopper).Moved({0, -0.15f, 0});
+  const Shape valve = Torus(0.2f, 0.06f, 18, 6).Painted(kRed).Turned({90, 0, 0}).Moved({0, -0.15f, -0.2f});
+  const Shape hub = Ball(0.07f, 8).Painted(kYellow).Moved({0, -0.15f, -0.2f});
   const Shape nozzle =
-      Lathe({{0.2f, -0.25f, 0, kYellow}, {0.2f, 0, 0.05f}, {0.15f, 0.05f}, {0, 0.05f}}, 16).Moved({0, -0.6f, 0});
+      Lathe({{0.2f, -0.25f, 0, kYellow}, {0.2f, 0, 0.05f}, {0.15f, 0.05f}, {0, 0.05f}}, 16).Moved({0, -0.35f, 0});
   return drop + valve + hub + nozzle;
 }
 
@@ -79,11 +79,11 @@ void AddChest(Node& set, Factory& factory) {
 }
 
 void AddEaterWithBowl(Node& set, Factory& factory) {
-  AddModel(set, "Bowl", CachedMesh([] { return Bowl(kYellow); }), {.position = kBowlPlace, .scale = Vec3(0.8f)});
+  AddModel(set, "Bowl", CachedMesh([] { return Bowl(kYellow); }), {.position = kBowlPlace, .scale = Vec3(0.62f)});
   factory.bowlSauce = AddModel(set, "BowlSauce", CachedMesh([] {
-                                 return Ellipsoid({0.5f, 0.12f, 0.5f}, 16).Painted(kRed);
+                                 return Ellipsoid({0.56f, 0.2f, 0.56f}, 16).Painted(kRed);
                                }),
-                               {.position = kBowlPlace + Vec3(0, 0.22f, 0), .scale = Vec3(0.01f)});
+                               {.position = kBowlPlace + Vec3(0, 0.5f, 0), .scale = Vec3(0.01f)});
   const EaterLook look{.skin = kSkinTan, .hair = Hair::Curly, .hat = Hat::Cap, .hatColor = kRed, .shirt = kShirt};
   Eater& eater = AddEater(set, {.look = look, .mood = Mood::Eager, .chinUp = 4},
                           {.position = {-1.6f, kCounterTop + 0.9f, -0.7f}, .euler = {0, 18, 0}, .scale = Vec3(0.68f)});
@@ -98,7 +98,8 @@ void AddBottles(Node& set) {
   for (int i = 0; i < 2; ++i) {
     const Color sauce = sauces[i];
     AddModel(set, "Bottle", CachedMesh([sauce] { return SauceBottle(sauce); }, i),
-             {.position = {0.9f + 0.32f * i, kCounterTop, -0.7f + 0.25f * i}, .euler = {0, -20.0f * i, 0},
+             {.position = {0.9f + 0.32f * i, kCounterTop, -0.7f + 0.25f * i},
+              .euler = {0, -20.0f * i, 0},
               .scale = Vec3(0.42f)});
   }
 }
@@ -119,8 +120,12 @@ Factory AddFactory(Node& set) {
 
   Factory factory;
   const Vec3 outlet = PlaceOf({kOutletColumn, kRows - 1}) - Vec3(0, kPitch / 2, 0);
-  Node& spout = AddModel(set, "Spout", CachedMesh(Spout), {.position = outlet + Vec3(0, 0, -0.2f)});
-  factory.tap = spout.AddChild("Mouth", {.position = {0, -0.85f, 0}});
+  Node& spout = AddModel(set, "Spout", CachedMesh(Spout), {.position = outlet + Vec3(0, 0, -0.3f)});
+  factory.tap = spout.AddChild("Mouth", {.position = {0, -0.6f, 0}});
+  factory.stream = AddModel(*factory.tap, "Stream", CachedMesh([] {
+    return Rod(0.08f, 0.5f, 0.04f, 10).Painted(kRed).Moved({0, -0.25f, 0});
+  }),
+                            {.scale = {1, 0.01f, 1}});
   factory.pour = AddSpray(*factory.tap, kRed, {.euler = {90, 0, 0}, .scale = 0.6f, .reach = 0.5f, .on = false});
   AddEaterWithBowl(set, factory);
   AddChest(set, factory);
@@ -128,18 +133,19 @@ Factory AddFactory(Node& set) {
 }
 
 void AddGauge(Node& level, Vec3 place) {
-  Node& gauge = AddModel(level, "Gauge", CachedMesh([] {
-                           const Shape rim = Rod(0.3f, 0.1f, 0.04f, 20).Painted(kSteel).Turned({90, 0, 0});
-                           const Shape face = Rod(0.25f, 0.04f, 0.01f, 20).Painted(kPorcelain).Turned({90, 0, 0});
-                           const Shape redZone = Box({0.12f, 0.05f, 0.01f}, 0.01f).Painted(kRed).Moved({0.12f, 0.13f, 0});
-                           return rim + face.Moved({0, 0, -0.05f}) + redZone.Moved({0, 0, -0.075f});
-                         }),
-                         {.position = place + Vec3(0, 0, -0.05f)});
+  Node& gauge =
+      AddModel(level, "Gauge", CachedMesh([] {
+                 const Shape rim = Rod(0.3f, 0.1f, 0.04f, 20).Painted(kSteel).Turned({90, 0, 0});
+                 const Shape face = Rod(0.25f, 0.04f, 0.01f, 20).Painted(kPorcelain).Turned({90, 0, 0});
+                 const Shape redZone = Box({0.12f, 0.05f, 0.01f}, 0.01f).Painted(kRed).Moved({0.12f, 0.13f, 0});
+                 return rim + face.Moved({0, 0, -0.05f}) + redZone.Moved({0, 0, -0.075f});
+               }),
+               {.position = place + Vec3(0, 0, -0.05f)});
   Node& needle = gauge.AddChild("Needle", {.position = {0, 0, -0.09f}, .euler = {0, 0, 20}});
-  AddTrim(needle, "Hand", CachedMesh([] {
-            return Box({0.035f, 0.2f, 0.02f}, 0.01f).Painted(kOutline).Moved({0, 0.09f, 0}) +
-                   Ball(0.04f, 8).Painted(kRed);
-          }));
+  AddTrim(
+      needle, "Hand", CachedMesh([] {
+        return Box({0.035f, 0.2f, 0.02f}, 0.01f).Painted(kOutline).Moved({0, 0.09f, 0}) + Ball(0.04f, 8).Painted(kRed);
+      }));
   Wobble(needle, 14, 1.8f).Loop();
 }
 

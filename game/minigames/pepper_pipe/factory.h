@@ -10,6 +10,7 @@ namespace zestivo::pepper_pipe {
 struct Factory {
   Ref<Node> tap;  ///< The spout's mouth.
   Ref<ParticleEmitter> pour;
+  Ref<Node> stream;  ///< The sauce that falls from the spout, scaled to nothing until it runs.
   Ref<Node> bowlSauce;
   Ref<art::Eater> eater;
   Ref<Animator> eaterAnimator;

@@ -94,15 +94,19 @@ void RunSauce(Node& set, const LevelView& level, const Factory& factory) {
       Squash(*cell.sauce, 0.18f, 0.35f);
     });
   }
-  Tween::After(set, flow, [&gulp, factory] {
+  Tween::After(set, flow, [&set, &gulp, factory] {
     Tween::Move(gulp, factory.tap->Position(), kFlowStep);
     Tween::Scale(gulp, 0.01f, kFlowStep * 2);
-  });
-  Tween::After(set, flow, [&set, factory] {
     factory.pour->SetEmitting(true);
+    Tween::ScaleY(*factory.stream, 1, 0.2f).Eased(Ease::OutQuad);
     SplashJuice(set, factory.tap->Position(), kRed, {.scale = 0.6f, .direction = -kUp});
     factory.eater->React(Mood::Eager, 0.6f);
     Tween::Scale(*factory.bowlSauce, kOne, 0.9f).Eased(Ease::OutQuad);
+  });
+  // The cheer comes with the eater's cue, and he bounces in his seat.
+  Tween::After(set, 1, [factory] {
+    Node& eater = factory.eater->GetNode();
+    Tween::MoveLocalY(eater, eater.LocalPosition().y + 0.22f, 0.2f).Eased(Ease::OutQuad).PingPong(3);
   });
   Tween::After(set, WaterPipeMinigameManager::kChestDelay + 0.3f,
                [&set, factory] { BurstCoins(set, factory.chest->Position() + Vec3(0, 0.6f, 0), {.scale = 0.8f}); });
