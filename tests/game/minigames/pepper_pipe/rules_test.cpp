@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/physics/colliders.h"
+#include "engine/platform/haptics.h"
 #include "game/framework/input/input_event_handler.h"
 #include "game/minigames/pepper_pipe/levels.h"
 #include "game/minigames/pepper_pipe/template.h"
@@ -173,6 +174,23 @@ TEST_F(PepperPipeTest, TheLastTurnToEndSolvesThePuzzleOnceAndCuesTheEaterTheChes
   RunSeconds(0.1);
   EXPECT_THAT(finishes, ElementsAre(true));
   EXPECT_THAT(scores, ElementsAre(WaterPipeMinigameManager::kScore));
+}
+
+TEST_F(PepperPipeTest, AWiggleKnocksAndEachTurnTicksAsItStartsAndEndsBeforeTheScore) {
+  Play("Na");
+  std::vector<HapticKind> played;
+  size_t playedBeforeScore = 0;
+  Haptics::Get().Played.Connect([&played](const HapticEffect& effect) { played.push_back(effect.kind); });
+  Game().Scored.Connect([&](int, FeedbackType) { playedBeforeScore = played.size(); });
+  Tap(**std::ranges::find_if(Cells(), [](const Ref<PipeCellBehaviour>& cell) { return !cell->IsShuffled; }));
+  for (const Ref<PipeCellBehaviour>& cell : Shuffled()) {
+    RunSeconds(0.5);
+    Tap(*cell);
+  }
+  RunSeconds(0.5);
+  using enum HapticKind;
+  EXPECT_THAT(played, ElementsAre(MediumImpact, LightImpact, Success, LightImpact, Success, LightImpact, Success));
+  EXPECT_EQ(playedBeforeScore, played.size());
 }
 
 TEST_F(PepperPipeTest, ALevelIndexWrapsRoundTheLayouts) {
