@@ -149,13 +149,21 @@ void AddGauge(Node& level, Vec3 place) {
   Wobble(needle, 14, 1.8f).Loop();
 }
 
-void AddInlet(Node& level, Vec3 top) {
+Inlet AddInlet(Node& level, Vec3 top) {
   const float length = kTankY - top.y;
-  AddModel(level, "Inlet", CachedMesh([length] {
-             return Rod(0.16f, length, 0.03f, 14).Painted(kCopper) +
-                    Rod(0.23f, 0.1f, 0.03f, 14).Painted(kYellow).Moved({0, -length / 2 + 0.05f, 0});
-           }),
-           {.position = {top.x, top.y + length / 2, -0.2f}});
+  const auto mesh = [length](bool full) {
+    return CachedMesh(
+        [length, full] {
+          return Rod(0.16f, length, 0.03f, 14).Painted(full ? kRed : kCopper) +
+                 Rod(0.23f, 0.1f, 0.03f, 14).Painted(kYellow).Moved({0, -length / 2 + 0.05f, 0});
+        },
+        length, full);
+  };
+  const NodeSettings place{.position = {top.x, top.y + length / 2, -0.2f}};
+  Node& empty = AddModel(level, "Inlet", mesh(false), place);
+  NodeSettings hidden = place;
+  hidden.active = false;
+  return {empty, AddModel(level, "FullInlet", mesh(true), hidden)};
 }
 
 }  // namespace zestivo::pepper_pipe

@@ -22,7 +22,11 @@ struct Factory {
 Factory AddFactory(Node& set);
 /// A pressure gauge whose needle trembles, for a plate that carries no pipe.
 void AddGauge(Node& level, Vec3 place);
-/// The stub that feeds a layout's first cell from the tank, above the place `top`.
-void AddInlet(Node& level, Vec3 top);
+struct Inlet {
+  Ref<Node> empty, full;
+};
+
+/// The stub that feeds a layout's first cell from the tank, above the place `top`: as it is, and full of sauce.
+Inlet AddInlet(Node& level, Vec3 top);
 
 }  // namespace zestivo::pepper_pipe

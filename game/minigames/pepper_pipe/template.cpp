@@ -53,6 +53,7 @@ CellView AddCell(Node& level, const CellPlan& plan, int index) {
 struct LevelView {
   Ref<WaterPipeLevelBehaviour> rules;
   std::vector<CellView> cells;
+  Inlet inlet;
 };
 
 LevelView AddLevel(Node& set, const Layout& layout, int index, const Factory& factory) {
@@ -69,7 +70,7 @@ LevelView AddLevel(Node& set, const Layout& layout, int index, const Factory& fa
       if (blanks++ % 5 == 2) AddGauge(level, PlaceOf(spot));
     }
   }
-  AddInlet(level, PlaceOf(layout.run.front()) + Vec3(0, kPitch / 2, 0));
+  view.inlet = AddInlet(level, PlaceOf(layout.run.front()) + Vec3(0, kPitch / 2, 0));
 
   std::vector<Ref<PipeCellBehaviour>> pipes;
   for (const CellView& cell : view.cells) pipes.push_back(cell.rules);
@@ -82,6 +83,8 @@ void RunSauce(Node& set, const LevelView& level, const Factory& factory) {
   const float flow = kFlowStep * static_cast<float>(level.cells.size());
   // A gulp of sauce bulges the pipe as it goes, and each tile fills behind it.
   const Vec3 inPipe{0, 0, kPipeDepth};
+  level.inlet.empty->SetActive(false);
+  level.inlet.full->SetActive(true);
   Node& gulp = AddModel(set, "Gulp", CachedMesh([] { return Ball(0.24f, 14).Painted(kRed); }),
                         {.position = level.cells.front().rules->GetNode().Position() + Vec3(0, kPitch, 0) + inPipe});
   for (size_t i = 0; i < level.cells.size(); ++i) {
