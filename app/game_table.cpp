@@ -16,6 +16,7 @@
 #include "game/minigames/microscope_search/template.h"
 #include "game/minigames/offers/recipes.h"
 #include "game/minigames/pepper_ninja/template.h"
+#include "game/minigames/pepper_pipe/template.h"
 #include "game/minigames/pepper_shredder/template.h"
 #include "game/minigames/peppermeter/template.h"
 #include "game/minigames/pick_the_papper/template.h"
@@ -39,6 +40,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       harvest_pepper::Template(),   peppermeter::Template(),
       pepper_shredder::Template(),  pepper_ninja::Template(),
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
+      pepper_pipe::Template(),
   };
 }
 

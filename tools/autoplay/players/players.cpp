@@ -26,6 +26,7 @@ Player PlayPepperShredder;
 Player PlayPepperNinja;
 Player PlayCollectSeeds;
 Player PlayCollectPeppersBlower;
+Player PlayPepperPipe;
 
 namespace {
 
@@ -57,6 +58,7 @@ constexpr Row kPlayers[] = {
     {"PepperNinja", PlayPepperNinja},
     {"CollectSeeds", PlayCollectSeeds},
     {"CollectPeppersBlower", PlayCollectPeppersBlower},
+    {"PepperPipe", PlayPepperPipe},
     // clang-format on
 };
 
