@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/minigames/blend_game/template.h"
+#include "game/minigames/block_puzzle/template.h"
 #include "game/minigames/collect_peppers/template.h"
 #include "game/minigames/cotton_pepper/template.h"
 #include "game/minigames/eating_contest/template.h"
@@ -33,6 +34,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
       grill_master::Template(),         eating_contest::Template(),   harvest_pepper::Template(),
       peppermeter::Template(),          pepper_shredder::Template(),  pepper_ninja::Template(),
+      block_puzzle::Template(),
   };
 }
 

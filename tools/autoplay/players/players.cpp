@@ -24,6 +24,7 @@ Player PlayHarvestPepper;
 Player PlayPeppermeter;
 Player PlayPepperShredder;
 Player PlayPepperNinja;
+Player PlayBlockPuzzle;
 
 namespace {
 
@@ -53,6 +54,7 @@ constexpr Row kPlayers[] = {
     {"Peppermeter", PlayPeppermeter},
     {"PepperShredder", PlayPepperShredder},
     {"PepperNinja", PlayPepperNinja},
+    {"BlockPuzzle", PlayBlockPuzzle},
     // clang-format on
 };
 
