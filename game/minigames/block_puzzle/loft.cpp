@@ -99,14 +99,19 @@ art::Shape Beam(float length) {
   return art::Box({length, kBeamHeight, 0.8f}, 0.12f).Painted(kBeam, art::kSatin).Moved({0, kBeamHeight / 2, 0});
 }
 
-/// The two leaves of the gate, swung open outwards.
+/// The two leaves of the gate, swung open outwards, on chunky posts.
 art::Shape Gate() {
+  constexpr Color kGateWood = Color::Hex(0xE0A868);
   art::Shape gate;
   for (const float side : {-1.0f, 1.0f}) {
-    art::Shape leaf = art::Box({1.4f, 0.18f, 0.12f}, 0.03f).Painted(art::kWood, art::kSatin).Moved({0.7f, 0.35f, 0});
-    leaf += art::Box({1.4f, 0.18f, 0.12f}, 0.03f).Painted(art::kWood, art::kSatin).Moved({0.7f, 0.85f, 0});
-    leaf += art::Box({0.16f, 1.1f, 0.14f}, 0.03f).Painted(art::kWood, art::kSatin).Moved({1.3f, 0.55f, 0});
-    gate += leaf.Scaled({side, 1, 1}).Turned({0, side * -60, 0}).Moved({side * -1.5f, 0, 0});
+    art::Shape leaf;
+    for (const float y : {0.4f, 1.0f}) {
+      leaf += art::Box({1.4f, 0.26f, 0.2f}, 0.06f).Painted(kGateWood, art::kSatin).Moved({0.75f, y, 0});
+    }
+    leaf += art::Box({0.24f, 1.3f, 0.22f}, 0.06f).Painted(kGateWood, art::kSatin).Moved({1.35f, 0.7f, 0});
+    leaf += art::Box({1.6f, 0.2f, 0.18f}, 0.05f).Painted(kGateWood, art::kSatin).Placed({0.75f, 0.7f, 0}, {0, 0, 22});
+    gate += leaf.Scaled({side, 1, 1}).Turned({0, side * -70, 0}).Moved({side * -1.55f, 0, 0});
+    gate += art::Rod(0.3f, 1.6f, 0.1f, 12).Painted(kBeam, art::kSatin).Moved({side * 1.6f, 0.8f, 0});
   }
   return gate;
 }
@@ -194,15 +199,22 @@ void AddLoft(Node& stage, int gateColumn) {
   art::AddModel(beams, "Gate", Mesh(Gate), {.position = {gateX, 0, kZmax + 0.4f}});
 
   Node& around = stage.AddChild("Around");
-  art::AddModel(around, "Straw heap", Mesh(StrawHeap), {.position = {-8.5f, 0, 3.2f}, .euler = {0, 20, 0}});
-  art::AddModel(around, "Pitchfork", Mesh(Pitchfork), {.position = {9.2f, 0, 10.5f}, .euler = {0, -12, 0}});
-  art::AddModel(around, "Peppers", Mesh(PepperCrate), {.position = {9.0f, 0, 2.8f}, .euler = {0, -30, 0}});
+  // Behind the pen, at the top of the screen, and beside the gate at the bottom.
+  art::AddModel(around, "Straw heap", Mesh(StrawHeap), {.position = {5.2f, 0, 2.6f}, .euler = {0, 10, 0}});
+  art::AddModel(around, "Peppers", Mesh(PepperCrate), {.position = {-4.2f, 0, 3.0f}, .euler = {0, 8, 0}});
+  art::AddModel(around, "Pitchfork", Mesh(Pitchfork), {.position = {-0.4f, 0.05f, 2.9f}, .euler = {0, 80, 0}});
+  // The treat that waits outside the gate.
+  const float aside = gateX > 0 ? -1.0f : 1.0f;
+  art::AddModel(around, "Treat", art::CachedMesh([] {
+                  return art::BowlOfPeppers(art::kSkyBlue, {art::kRed, art::kGreen, art::kOrange, art::kRed});
+                }),
+                {.position = {gateX + aside * 4.3f, 0, 24.0f}, .scale = Vec3(1.6f)});
   art::AddModel(around, "Barrel", art::CachedMesh([] { return art::Barrel(); }),
-                {.position = {-9.0f, 0, 19.0f}, .scale = Vec3(1.4f)});
+                {.position = {gateX > 0 ? -6.8f : 6.8f, 0, 23.6f}, .scale = Vec3(1.3f)});
 }
 
 PigModel AddPig(Node& parent) {
-  Node& model = parent.AddChild("Pig");
+  Node& model = parent.AddChild("Pig", {.scale = Vec3(1.2f)});
   Node& body = art::AddModel(model, "Body", Mesh(PigBody));
   Node& head = art::AddModel(model, "Head", Mesh(PigHead), {.position = {0, 1.45f, 1.25f}});
   auto& animator = model.Add<Animator>();

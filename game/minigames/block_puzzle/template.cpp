@@ -15,7 +15,7 @@ namespace zestivo::block_puzzle {
 namespace {
 
 // Looking down on the pen from the gate's side, so that the top of the screen is -z and its right is -x.
-constexpr art::Shot kShot{.from = {0, 33, 27.5f}, .at = {0, 0, 13.2f}, .fieldOfView = 40};
+constexpr art::Shot kShot{.from = {0, 36, 30}, .at = {0, 0, 14.4f}, .fieldOfView = 40};
 constexpr float kColliderHeight = 2;
 constexpr float kWallThickness = 1;
 constexpr Color kDust = Color::Hex(0xF3DDA6);
@@ -73,7 +73,10 @@ AnimalRescueLevelBehaviour& BuildLevel(Node& level, const Layout& layout) {
   AddBorder(level, pigPiece.column);
 
   const Vec3 pigStart = pigPiece.Centre();
-  Node& pigEnd = level.AddChild("Pig's end", {.position = {pigStart.x + 3.2f, 0, 26}, .euler = {0, 65, 0}});
+  // Just outside the gate, turned a little towards the middle of the screen to dance.
+  const float aside = pigStart.x > 0 ? -1.0f : 1.0f;
+  Node& pigEnd =
+      level.AddChild("Pig's end", {.position = {pigStart.x + aside * 1.6f, 0, 24.2f}, .euler = {0, aside * 25, 0}});
 
   std::vector<Ref<RescueBlockController>> pieces;
   int index = 0;
