@@ -20,6 +20,7 @@ class BlockPuzzleTest : public FrameworkTest {
   void Play(std::string_view order) {
     Boot(Template(), order);
     RunUntil([] { return AnimalRescueMiniGameManager::Instance && Manager().CurrentLevel; });
+    RunFrames(2);  // the bales start listening
     Haptics::Get().Played.Connect([this](const HapticEffect&) { ++haptics; });
     Listen();
   }
