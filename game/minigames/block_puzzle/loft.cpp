@@ -161,6 +161,20 @@ art::Shape PepperCrate() {
   return crate;
 }
 
+TexturePtr StrawBedding() {
+  static const TexturePtr texture = art::PaintTexture(256, [](Vec2 uv) {
+    constexpr Color kBedding = Color::Hex(0xEDBE7C);
+    // Straws lying both ways over a soft mottle.
+    float straw = 0;
+    for (const glm::ivec2 cells : {glm::ivec2{5, 70}, glm::ivec2{70, 5}, glm::ivec2{9, 50}}) {
+      straw = std::max(straw, SmoothStep(0.7f, 0.86f, art::Noise(uv, cells)));
+    }
+    const float mottle = art::Noise(uv, {6, 6});
+    return Lerp(Lerp(kBedding.Darker(0.08f), kBedding, mottle), kStrawLight, straw * 0.4f);
+  });
+  return texture;
+}
+
 MeshPtr Mesh(art::Shape (*make)()) { return art::CachedMesh(make); }
 
 }  // namespace
@@ -171,11 +185,10 @@ MeshPtr BaleMesh(int size) {
 
 void AddLoft(Node& stage, int gateColumn) {
   art::AddFloor(stage, {.texture = art::Planks(kFloorWood), .center = {0, 0, 14}, .size = {44, 60}, .tile = 6});
-  // The pen's floor is swept: a paler square under the bales.
-  art::AddTrim(stage, "Pen floor", art::CachedMesh([] {
-                 return art::Box({12.4f, 0.06f, 15.4f}, 0.02f).Painted(Color::Hex(0xE9B577), art::kMatte);
-               }),
-               {.position = {0, 0.01f, 13.5f}});
+  // The pen's floor is bedded with trodden straw.
+  art::AddFloor(
+      stage,
+      {.texture = StrawBedding(), .center = {0, 0.02f, (kZmin + kZmax) / 2}, .size = {12.4f, 15.4f}, .tile = 6.2f});
   art::AddTrim(stage, "Straw", Mesh(LooseStraw));
 
   Node& beams = stage.AddChild("Beams");
@@ -257,6 +270,7 @@ PigModel AddPig(Node& parent) {
 
 void WarmUpLoft() {
   for (int size = 1; size <= 3; ++size) BaleMesh(size);
+  StrawBedding();
   for (auto make : {PigBody, PigHead, Gate, LooseStraw, StrawHeap, Pitchfork, PepperCrate}) Mesh(make);
 }
 

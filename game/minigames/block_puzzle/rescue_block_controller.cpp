@@ -37,7 +37,7 @@ void RescueBlockController::OnStart() {
 
 void RescueBlockController::OnObjectSelected(const PointerEvent&) {
   _answeredThisTouch = false;
-  if (_isAnimal) Poked.Raise();
+  Touched.Raise();
 }
 
 void RescueBlockController::OnObjectDragged(const PointerEvent& event) {

@@ -56,8 +56,8 @@ class RescueBlockController final : public PlayerInputBase {
   Signal<> SlideEnded;
   /// A swipe that moves nothing, once for each touch.
   Signal<> Refused;
-  /// The pig was touched.
-  Signal<> Poked;
+  /// A finger went down on it.
+  Signal<> Touched;
   Signal<> RunStarted;
 
  private:

@@ -42,6 +42,7 @@ void AddBorder(Node& level, int doorColumn) {
 void DressBale(RescueBlockController& bale, Node& model, Node& stage) {
   Node& node = bale.GetNode();
   const bool isVertical = bale.Orientation() == BlockOrientation::Vertical;
+  bale.Touched.Connect(model, [&model] { art::Squash(model, 0.06f, 0.2f); });
   bale.SlideStarted.Connect(model, [&model] { art::Squash(model, -0.08f, 0.25f); });
   bale.SlideEnded.Connect(model, [&node, &model, &stage, &bale, isVertical] {
     art::Squash(model, 0.22f, 0.35f);
@@ -58,7 +59,7 @@ void DressBale(RescueBlockController& bale, Node& model, Node& stage) {
 void DressPig(RescueBlockController& pig, const PigModel& look, Node& stage) {
   Node& node = pig.GetNode();
   Animator& animator = *look.animator;
-  pig.Poked.Connect(animator, [&animator] { animator.SetTrigger("Poke"); });
+  pig.Touched.Connect(animator, [&animator] { animator.SetTrigger("Poke"); });
   pig.RunStarted.Connect(animator, [&node, &stage, &animator] {
     animator.SetTrigger("Finish");
     art::BurstHearts(stage, node.Position() + Vec3{0, 2.2f, 0}, {.scale = 1.4f});
