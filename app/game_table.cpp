@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/minigames/blend_game/template.h"
+#include "game/minigames/block_puzzle/template.h"
 #include "game/minigames/collect_peppers/blower_template.h"
 #include "game/minigames/collect_peppers/template.h"
 #include "game/minigames/collect_seeds/template.h"
@@ -40,7 +41,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       harvest_pepper::Template(),   peppermeter::Template(),
       pepper_shredder::Template(),  pepper_ninja::Template(),
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
-      pepper_pipe::Template(),
+      pepper_pipe::Template(),      block_puzzle::Template(),
   };
 }
 

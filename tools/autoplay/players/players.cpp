@@ -27,6 +27,7 @@ Player PlayPepperNinja;
 Player PlayCollectSeeds;
 Player PlayCollectPeppersBlower;
 Player PlayPepperPipe;
+Player PlayBlockPuzzle;
 
 namespace {
 
@@ -59,6 +60,7 @@ constexpr Row kPlayers[] = {
     {"CollectSeeds", PlayCollectSeeds},
     {"CollectPeppersBlower", PlayCollectPeppersBlower},
     {"PepperPipe", PlayPepperPipe},
+    {"BlockPuzzle", PlayBlockPuzzle},
     // clang-format on
 };
 
