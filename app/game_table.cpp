@@ -19,6 +19,7 @@
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
+#include "game/minigames/swap_peppers/template.h"
 #include "game/minigames/throw_halo/template.h"
 #include "game/ui/rewards/wheel/template.h"
 
@@ -33,6 +34,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
       grill_master::Template(),         eating_contest::Template(),   harvest_pepper::Template(),
       peppermeter::Template(),          pepper_shredder::Template(),  pepper_ninja::Template(),
+      swap_peppers::Template(),
   };
 }
 

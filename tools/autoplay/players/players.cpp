@@ -24,6 +24,7 @@ Player PlayHarvestPepper;
 Player PlayPeppermeter;
 Player PlayPepperShredder;
 Player PlayPepperNinja;
+Player PlaySwapPeppers;
 
 namespace {
 
@@ -53,6 +54,7 @@ constexpr Row kPlayers[] = {
     {"Peppermeter", PlayPeppermeter},
     {"PepperShredder", PlayPepperShredder},
     {"PepperNinja", PlayPepperNinja},
+    {"SwapPeppers", PlaySwapPeppers},
     // clang-format on
 };
 

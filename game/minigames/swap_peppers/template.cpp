@@ -1,0 +1,136 @@
+#include "game/minigames/swap_peppers/template.h"
+
+#include "engine/animation/tween.h"
+#include "engine/physics/colliders.h"
+#include "game/art/effects/bursts.h"
+#include "game/art/effects/celebration.h"
+#include "game/art/effects/particle_looks.h"
+#include "game/art/food/peppers.h"
+#include "game/art/scenery/stage.h"
+#include "game/minigames/swap_peppers/stall.h"
+#include "game/minigames/swap_peppers/swap_peppers_minigame.h"
+
+namespace zestivo::swap_peppers {
+namespace {
+
+constexpr art::Shot kShot{.from = {0, 9.5f, -11.5f}, .at = {0, -3.4f, 0.9f}, .fieldOfView = 42};
+constexpr float kPepperRadius = 0.62f;
+constexpr float kModelScale = 1.15f;
+
+/// A shake that swings out fast and settles slowly.
+Curve ShakeCurve() { return Curve({{0, 0}, {0.35f, 1.0f, Ease::OutQuad}, {1, 1, Ease::InOutSine}}); }
+
+MeshPtr PepperModel(Colors color) {
+  return art::PepperMesh({.kind = art::PepperKind::Bell, .color = ColorOf(color), .detail = art::Detail::Prop});
+}
+
+ParticleEmitter& AddSparkle(Node& level) {
+  return level.AddChild("Sparkle").Add<ParticleEmitter>({.bursts = {{10, 0}},
+                                                         .duration = 0.6f,
+                                                         .looping = false,
+                                                         .playOnEnable = false,
+                                                         .shape = EmitterShape::Sphere(0.5f),
+                                                         .lifetime = {0.35f, 0.6f},
+                                                         .speed = {1.5f, 3},
+                                                         .size = 0.22f,
+                                                         .sizeOverLife = art::PopAndShrink(0.15f, 0.6f),
+                                                         .look = art::SparkleLook()});
+}
+
+/// The pepper answers every touch: it swells as it is lifted, wobbles home, and the stallholder follows it.
+void Dress(Node& level, SwapPeppersPepperMovement& movement, Node& model, art::Eater& stallholder) {
+  movement.Lifted.Connect(model, [&model, &movement, &stallholder] {
+    Tween::CancelAll(model);
+    model.SetLocalScale(Vec3(kModelScale * 1.25f, kModelScale * 0.75f, kModelScale * 1.25f));
+    Tween::Scale(model, kModelScale * 1.12f, 0.25f).Eased(Ease::OutBack);
+    stallholder.Watch(movement.GetNode());
+  });
+  movement.Dropped.Connect(model, [&model, &movement, &stallholder](SwapPeppersPepperMovement& partner) {
+    Tween::CancelAll(model);
+    Tween::Scale(model, kModelScale, 0.3f).Eased(Ease::OutBack);
+    if (&partner == &movement) stallholder.React(art::Mood::Sad, 0.5f);
+  });
+  movement.Refused.Connect(model, [&level, &movement] {
+    art::PopRing(level, movement.GetNode().Position(), art::kPorcelain, {.scale = 0.8f});
+  });
+  movement.Moved.Connect(model, [&level, &movement, &stallholder] {
+    if (!movement.IsLocked()) return;
+    art::BurstSparkles(level, movement.GetNode().Position(), {.scale = 0.7f});
+    stallholder.React(art::Mood::Cheering, 0.7f);
+  });
+}
+
+void AddPepper(Node& level, SwapPeppersGameplay& gameplay, Node& slot, Colors color, Camera& camera,
+               art::Eater& stallholder) {
+  Node& node = slot.AddChild("Pepper");
+  node.Add<SphereCollider>({.radius = kPepperRadius});
+  Node& model = art::AddModel(node, "Model", PepperModel(color), {.euler = {0, 20, 0}, .scale = Vec3(kModelScale)});
+  auto& movement = node.Add<SwapPeppersPepperMovement>(
+      {.camera = camera, .gameplay = gameplay, .particle = AddSparkle(level), .curve = ShakeCurve()});
+  auto& pepper = node.Add<SwapPeppersPepper>({.movement = movement, .color = color});
+  movement.OnRightPosition = slot.Parent()->Get<SwapPeppersRope>().Color() == color;
+  gameplay.AddPepper(pepper);
+  Dress(level, movement, model, stallholder);
+}
+
+void LightUp(SwapPeppersRope& rope, Node& level) {
+  for (int i = 0; i < rope.GetNode().ChildCount(); ++i) {
+    Node& part = rope.GetNode().Child(i);
+    if (part.Name() != "Twine") continue;
+    auto& renderer = part.Get<MeshRenderer>();
+    Tween::Value(part, 0.0f, 0.7f, 0.35f, [&renderer](float glow) {
+      renderer.Materials[0].glow = glow;
+    }).Eased(Ease::OutQuad);
+    art::BurstSparkles(level, part.Position() + Vec3(0, kSlotHeight + 1, 0), {.scale = 1.4f});
+  }
+}
+
+SwapPeppersGameplay& BuildLevel(Node& level, const Layout& layout, Camera& camera) {
+  AddStall(level, layout);
+  art::Eater& stallholder = AddStallholder(level, layout);
+  auto& gameplay = level.Add<SwapPeppersGameplay>();
+  for (const RopeLayout& ropeLayout : layout.ropes) {
+    Node& ropeNode = level.AddChild("Rope", {.position = {0, 0, ropeLayout.z}});
+    auto& rope = ropeNode.Add<SwapPeppersRope>(ropeLayout.color);
+    gameplay.AddRope(rope);
+    AddRopeModel(ropeNode, ropeLayout);
+    const std::vector<Vec3> slots = SlotsOf(ropeLayout);
+    for (size_t i = 0; i < slots.size(); ++i) {
+      Node& slot = ropeNode.AddChild("Slot", {.position = {slots[i].x, slots[i].y, 0}});
+      AddPepper(level, gameplay, slot, ColorOfLetter(ropeLayout.peppers[i]), camera, stallholder);
+    }
+  }
+  gameplay.RopeCompleted.Connect(gameplay, [&level](SwapPeppersRope& rope) { LightUp(rope, level); });
+  gameplay.Completed.Connect(gameplay, [&camera, &stallholder] {
+    stallholder.SetMood(art::Mood::Cheering);
+    art::CelebrateWin(camera);
+  });
+  return gameplay;
+}
+
+MiniGameManager& Build(Node& root) {
+  Camera& camera = art::AddCamera(root, kShot);
+  SwapPeppersMinigame::Settings settings{.camera = camera};
+  for (const Layout& layout : Layouts()) {
+    Node& level = root.AddChild("Level", {.active = false});
+    settings.levels.emplace_back(BuildLevel(level, layout, camera));
+  }
+  return root.Add<SwapPeppersMinigame>(settings);
+}
+
+void WarmUp() {
+  WarmUpStall();
+  for (const Colors color : {Colors::Green, Colors::Red, Colors::Yellow}) PepperModel(color);
+}
+
+}  // namespace
+
+MiniGameTemplate Template() {
+  return {.type = MiniGameTypes::SwapPeppers,
+          .name = "SwapPeppers",
+          .variants = static_cast<int>(Layouts().size()),
+          .build = Build,
+          .warmUp = WarmUp};
+}
+
+}  // namespace zestivo::swap_peppers
