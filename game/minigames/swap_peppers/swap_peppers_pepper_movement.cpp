@@ -67,10 +67,15 @@ void SwapPeppersPepperMovement::YouCanNotSelect() {
   if (_notClickable) return;
   _notClickable = true;
   Refused.Raise();
-  Tween::RotateAround(GetNode(), kUp, kShakeDegrees, kShakeSeconds)
+  const Quat rest = GetNode().Rotation();
+  Tween::Value(*this, 0.0f, kShakeDegrees, kShakeSeconds,
+               [this, rest](float degrees) { GetNode().SetRotation(AngleAxis(degrees, kUp) * rest); })
       .Eased(_settings.curve)
       .PingPong(kShakeRoundTrips)
-      .OnComplete(this, [this] { _notClickable = false; });
+      .OnComplete(this, [this, rest] {
+        GetNode().SetRotation(rest);
+        _notClickable = false;
+      });
 }
 
 void SwapPeppersPepperMovement::Swap(Node& targetObject) {
