@@ -33,9 +33,9 @@ std::vector<Vec3> SlotsOf(const RopeLayout& rope) {
 const std::vector<Layout>& Layouts() {
   static const std::vector<Layout> layouts{
       // Three straight ropes of three: every pepper that is out of place has a partner to trade with.
-      {.ropes = {{Colors::Green, 2.6f, -3.3f, 3.3f, "RYG"},
-                 {Colors::Red, 0.2f, -3.3f, 3.3f, "YRG"},
-                 {Colors::Yellow, -2.2f, -3.3f, 3.3f, "GYR"}},
+      {.ropes = {{Colors::Green, 2.6f, -3.0f, 3.0f, "RYG"},
+                 {Colors::Red, 0.2f, -3.0f, 3.0f, "YRG"},
+                 {Colors::Yellow, -2.2f, -3.0f, 3.0f, "GYR"}},
        .stallholder = {.skin = art::kSkinTan,
                        .hair = art::Hair::Curly,
                        .hat = art::Hat::Straw,
@@ -45,9 +45,9 @@ const std::vector<Layout>& Layouts() {
                        .scarf = art::kYellow},
        .awning = art::kRed},
       // Three sagging garlands of four, the middle one lower, with rings of three to untangle.
-      {.ropes = {{Colors::Yellow, 2.8f, -3.6f, 3.6f, "RGYG", 0.25f},
-                 {Colors::Green, 0.3f, -3.6f, 3.6f, "YRRG", 0.45f},
-                 {Colors::Red, -2.2f, -3.6f, 3.6f, "GYRY", 0.25f}},
+      {.ropes = {{Colors::Yellow, 2.8f, -3.1f, 3.1f, "RGYG", 0.25f},
+                 {Colors::Green, 0.3f, -3.1f, 3.1f, "YRRG", 0.45f},
+                 {Colors::Red, -2.2f, -3.1f, 3.1f, "GYRY", 0.25f}},
        .stallholder = {.skin = art::kSkin,
                        .hair = art::Hair::Bun,
                        .hairColor = Color::Hex(0x3B2418),

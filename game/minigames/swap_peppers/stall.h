@@ -11,6 +11,8 @@ void AddStall(Node& level, const Layout& layout);
 art::Eater& AddStallholder(Node& level, const Layout& layout);
 /// The twine between two posts, through the slots.
 Node& AddRopeModel(Node& rope, const RopeLayout& layout);
+/// Bulbs along the twine, dark until the rope is complete.
+Node& AddRopeLights(Node& rope, const RopeLayout& layout);
 Color ColorOf(Colors color);
 void WarmUpStall();
 

@@ -73,16 +73,21 @@ void AddPepper(Node& level, SwapPeppersGameplay& gameplay, Node& slot, Colors co
   Dress(level, movement, model, stallholder);
 }
 
-void LightUp(SwapPeppersRope& rope, Node& level) {
+/// The twine takes on its full colour and the bulbs along it come on, one after another.
+void LightUp(SwapPeppersRope& rope, Node& level, Colors color) {
   for (int i = 0; i < rope.GetNode().ChildCount(); ++i) {
     Node& part = rope.GetNode().Child(i);
-    if (part.Name() != "Twine") continue;
+    if (part.Name() != "Twine" && part.Name() != "Lights") continue;
     auto& renderer = part.Get<MeshRenderer>();
-    Tween::Value(part, 0.0f, 0.7f, 0.35f, [&renderer](float glow) {
-      renderer.Materials[0].glow = glow;
+    const Color from = renderer.Materials[0].color;
+    const Color to = part.Name() == "Lights" ? Lerp(ColorOf(color), kWhite, 0.35f) : ColorOf(color);
+    const float glow = part.Name() == "Lights" ? 0.9f : 0.35f;
+    Tween::Value(part, 0.0f, 1.0f, 0.45f, [&renderer, from, to, glow](float t) {
+      renderer.Materials[0].color = Lerp(from, to, t);
+      renderer.Materials[0].glow = glow * t;
     }).Eased(Ease::OutQuad);
-    art::BurstSparkles(level, part.Position() + Vec3(0, kSlotHeight + 1, 0), {.scale = 1.4f});
   }
+  art::BurstSparkles(level, rope.GetNode().Position() + Vec3(0, kSlotHeight + 1, 0), {.scale = 1.6f});
 }
 
 SwapPeppersGameplay& BuildLevel(Node& level, const Layout& layout, Camera& camera) {
@@ -94,13 +99,14 @@ SwapPeppersGameplay& BuildLevel(Node& level, const Layout& layout, Camera& camer
     auto& rope = ropeNode.Add<SwapPeppersRope>(ropeLayout.color);
     gameplay.AddRope(rope);
     AddRopeModel(ropeNode, ropeLayout);
+    AddRopeLights(ropeNode, ropeLayout);
     const std::vector<Vec3> slots = SlotsOf(ropeLayout);
     for (size_t i = 0; i < slots.size(); ++i) {
       Node& slot = ropeNode.AddChild("Slot", {.position = {slots[i].x, slots[i].y, 0}});
       AddPepper(level, gameplay, slot, ColorOfLetter(ropeLayout.peppers[i]), camera, stallholder);
     }
   }
-  gameplay.RopeCompleted.Connect(gameplay, [&level](SwapPeppersRope& rope) { LightUp(rope, level); });
+  gameplay.RopeCompleted.Connect(gameplay, [&level](SwapPeppersRope& rope) { LightUp(rope, level, rope.Color()); });
   gameplay.Completed.Connect(gameplay, [&camera, &stallholder] {
     stallholder.SetMood(art::Mood::Cheering);
     art::CelebrateWin(camera);
