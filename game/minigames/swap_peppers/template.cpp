@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
+#include "game/art/effects/idle_motions.h"
 #include "game/art/effects/particle_looks.h"
 #include "game/art/food/peppers.h"
 #include "game/art/scenery/stage.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr art::Shot kShot{.from = {0, 9.5f, -11.5f}, .at = {0, -3.4f, 0.9f}, .fieldOfView = 42};
 constexpr float kPepperRadius = 0.62f;
 constexpr float kModelScale = 1.15f;
+constexpr float kStemAbove = 0.6f;
 
 /// A shake that swings out fast and settles slowly.
 Curve ShakeCurve() { return Curve({{0, 0}, {0.35f, 1.0f, Ease::OutQuad}, {1, 1, Ease::InOutSine}}); }
@@ -64,7 +66,11 @@ void AddPepper(Node& level, SwapPeppersGameplay& gameplay, Node& slot, Colors co
                art::Eater& stallholder) {
   Node& node = slot.AddChild("Pepper");
   node.Add<SphereCollider>({.radius = kPepperRadius});
-  Node& model = art::AddModel(node, "Model", PepperModel(color), {.euler = {0, 20, 0}, .scale = Vec3(kModelScale)});
+  // It swings a little from its stem in the breeze.
+  Node& hanger = node.AddChild("Hanger", {.position = kUp * kStemAbove});
+  hanger.Add<art::Sway>({.degrees = 3.5f, .period = 2.8f});
+  Node& model = art::AddModel(hanger, "Model", PepperModel(color),
+                              {.position = kDown * kStemAbove, .euler = {0, 20, 0}, .scale = Vec3(kModelScale)});
   auto& movement = node.Add<SwapPeppersPepperMovement>(
       {.camera = camera, .gameplay = gameplay, .particle = AddSparkle(level), .curve = ShakeCurve()});
   auto& pepper = node.Add<SwapPeppersPepper>({.movement = movement, .color = color});
