@@ -8,6 +8,7 @@
 #include "game/art/effects/particle_looks.h"
 #include "game/art/food/peppers.h"
 #include "game/art/scenery/stage.h"
+#include "game/framework/interface/easy_tutorial_handler.h"
 #include "game/minigames/swap_peppers/stall.h"
 #include "game/minigames/swap_peppers/swap_peppers_minigame.h"
 
@@ -96,6 +97,26 @@ void LightUp(SwapPeppersRope& rope, Node& level, Colors color) {
   art::BurstSparkles(level, rope.GetNode().Position() + Vec3(0, kSlotHeight + 1, 0), {.scale = 1.6f});
 }
 
+/// The hand carries the first pepper that has a partner to trade with over to it, until any pepper is lifted.
+void AddTutorial(SwapPeppersGameplay& gameplay, Camera& camera) {
+  const Board board = gameplay.ToBoard();
+  const std::vector<Ref<Node>> slots = gameplay.Slots();
+  for (int a = 0; a < std::ssize(slots); ++a) {
+    for (int b = 0; b < std::ssize(slots); ++b) {
+      if (!board.CanSwap(a, b) || board.peppers[a] != board.ropes[b]) continue;
+      Node& from = slots[a]->Child(0);
+      Node& to = gameplay.GetNode().AddChild("DropHere", {.position = slots[b]->Position()});
+      to.MoveBy(kUp * (SwapPeppersPepperMovement::kPositionY - to.Position().y));
+      auto& tutorial = gameplay.GetNode().Add<EasyTutorialHandler>(
+          {.tutorialPhases = {{camera, HandActionTypes::Drag, from, to, LoopTypes::Normal, 0.8f}}});
+      for (const Ref<SwapPeppersPepper>& pepper : gameplay.Peppers()) {
+        pepper->Movement().Lifted.Connect(tutorial, &EasyTutorialHandler::Finish);
+      }
+      return;
+    }
+  }
+}
+
 SwapPeppersGameplay& BuildLevel(Node& level, const Layout& layout, Camera& camera) {
   AddStall(level, layout);
   art::Eater& stallholder = AddStallholder(level, layout);
@@ -112,6 +133,7 @@ SwapPeppersGameplay& BuildLevel(Node& level, const Layout& layout, Camera& camer
       AddPepper(level, gameplay, slot, ColorOfLetter(ropeLayout.peppers[i]), camera, stallholder);
     }
   }
+  AddTutorial(gameplay, camera);
   gameplay.RopeCompleted.Connect(gameplay, [&level](SwapPeppersRope& rope) { LightUp(rope, level, rope.Color()); });
   gameplay.Completed.Connect(gameplay, [&camera, &stallholder] {
     stallholder.SetMood(art::Mood::Cheering);
@@ -127,7 +149,9 @@ MiniGameManager& Build(Node& root) {
     Node& level = root.AddChild("Level", {.active = false});
     settings.levels.emplace_back(BuildLevel(level, layout, camera));
   }
-  return root.Add<SwapPeppersMinigame>(settings);
+  auto& game = root.Add<SwapPeppersMinigame>(settings);
+  game.Started.Connect(game, [&game] { game.GamePlay().GetNode().Get<EasyTutorialHandler>().ShowTutorial(0, 0.5f); });
+  return game;
 }
 
 void WarmUp() {
