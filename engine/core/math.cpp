@@ -84,4 +84,18 @@ Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float seconds) {
+  const float omega = 2 / std::max(0.0001f, smoothTime);
+  const float x = omega * seconds;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vec3 change = current - target;
+  const Vec3 drift = (velocity + omega * change) * seconds;
+  velocity = (velocity - omega * drift) * decay;
+
+  const Vec3 result = target + (change + drift) * decay;
+  if (glm::dot(target - current, result - target) <= 0) return result;
+  velocity = kZero;
+  return target;
+}
+
 }  // namespace zestivo

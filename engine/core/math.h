@@ -55,6 +55,8 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
+/// One step of a critically damped spring that never passes its target. `velocity` carries over between steps.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float seconds);
 
 /// The zero vector stays zero.
 Vec2 Normalized(Vec2 vector);

@@ -28,6 +28,7 @@ Player PlayCollectSeeds;
 Player PlayCollectPeppersBlower;
 Player PlayPepperPipe;
 Player PlayBlockPuzzle;
+Player PlaySwapPeppers;
 
 namespace {
 
@@ -61,6 +62,7 @@ constexpr Row kPlayers[] = {
     {"CollectPeppersBlower", PlayCollectPeppersBlower},
     {"PepperPipe", PlayPepperPipe},
     {"BlockPuzzle", PlayBlockPuzzle},
+    {"SwapPeppers", PlaySwapPeppers},
     // clang-format on
 };
 

@@ -4,24 +4,6 @@
 #include "game/framework/haptics/vibration_manager.h"
 
 namespace zestivo {
-namespace {
-
-/// One step of a critically damped spring, which never passes its target.
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float seconds) {
-  const float omega = 2 / std::max(0.0001f, smoothTime);
-  const float x = omega * seconds;
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  const Vec3 change = current - target;
-  const Vec3 drift = (velocity + omega * change) * seconds;
-  velocity = (velocity - omega * drift) * decay;
-
-  const Vec3 result = target + (change + drift) * decay;
-  if (glm::dot(target - current, result - target) <= 0) return result;
-  velocity = kZero;
-  return target;
-}
-
-}  // namespace
 
 void DragTool::OnStart() {
   _rig.inputManager->OnDrag.Connect(this, &DragTool::Move);
