@@ -11,6 +11,7 @@
 #include "game/minigames/hot_paint/template.h"
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/magic_pepper/template.h"
+#include "game/minigames/memory_match/template.h"
 #include "game/minigames/microscope_search/template.h"
 #include "game/minigames/offers/recipes.h"
 #include "game/minigames/pick_the_papper/template.h"
@@ -29,7 +30,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
       grill_master::Template(),         eating_contest::Template(),   microscope_search::Template(),
-      cotton_pepper::Template(),        harvest_pepper::Template(),
+      cotton_pepper::Template(),        harvest_pepper::Template(),   memory_match::Template(),
   };
 }
 

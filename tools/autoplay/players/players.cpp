@@ -21,6 +21,7 @@ Player PlayMagicPepper;
 Player PlayGrillMaster;
 Player PlayEatingContest;
 Player PlayHarvestPepper;
+Player PlayMemoryMatch;
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr Row kPlayers[] = {
     {"GrillMaster", PlayGrillMaster},
     {"EatingContest", PlayEatingContest},
     {"HarvestPepper", PlayHarvestPepper},
+    {"MemoryMatch", PlayMemoryMatch},
     // clang-format on
 };
 
