@@ -29,8 +29,8 @@ std::vector<MiniGameTemplate> MiniGames() {
       pull_the_pin_peppers::Template(), hot_wings::Template(),        hot_paint::Template(),
       wheel_of_fortune::Template(),     throw_halo::Template(),       blend_game::Template(),
       microscope_search::Template(),    cotton_pepper::Template(),    magic_pepper::Template(),
-      grill_master::Template(),         eating_contest::Template(),   microscope_search::Template(),
-      cotton_pepper::Template(),        harvest_pepper::Template(),   memory_match::Template(),
+      grill_master::Template(),         eating_contest::Template(),   harvest_pepper::Template(),
+      memory_match::Template(),
   };
 }
 
