@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/tween.h"
+#include "engine/input/hit_test.h"
 #include "game/framework/haptics/vibration_manager.h"
 
 namespace zestivo::memory_match {
@@ -27,13 +28,20 @@ void MemoryMatchController::Init(int levelIndex) {
 }
 
 Routine MemoryMatchController::Preview() {
-  for (const Ref<MemoryMatchBlock>& block : RemainBlocks) {
-    block->Init();
-    block->ShowAnimation();
-  }
   RemainBlocks_Input_DeActivate();
+  for (const Ref<MemoryMatchBlock>& block : RemainBlocks) block->Init();
+  // The cards show themselves only to a player who can see them, and not behind the loading screen or a popup.
+  co_await Until([this] { return IsBoardInSight(); });
+  for (const Ref<MemoryMatchBlock>& block : RemainBlocks) block->ShowAnimation();
   co_await Seconds(kInputDelay);
   RemainBlocks_Input_Activate();
+}
+
+bool MemoryMatchController::IsBoardInSight() const {
+  if (RemainBlocks.empty()) return true;
+  // With the cards' colliders off, a touch in the middle of the board reaches nothing unless something covers it.
+  const Node& middle = RemainBlocks[RemainBlocks.size() / 2]->GetNode();
+  return !HitTest(_camera->WorldToScreen(middle.Position())).node;
 }
 
 void MemoryMatchController::RemainBlocks_Input_DeActivate() {

@@ -62,6 +62,8 @@ class MemoryMatchController final : public Component {
   Animator& FinalTargetAnimator() const { return _currentLevel->CharacterAnimator(); }
   const std::vector<Ref<Node>>& AnimatorSelectedTransforms() const { return _currentLevel->AnimatorSelectedTransforms; }
   bool IsShowGuideEnabled() const { return _showGuideEnabled; }
+  /// Nothing covers the middle of the board.
+  bool IsBoardInSight() const;
 
   /// The cards open and not yet compared: at most one between taps.
   std::vector<Ref<MemoryMatchBlock>> OpenedBlocks;
