@@ -33,7 +33,9 @@ constexpr std::array kPeppers{
 
 art::ModelBuilder Portrait(const art::PepperLook& look) {
   return [look](Node& stand) {
-    art::AddPepper(stand, look, {.euler = look.kind == PepperKind::Bell ? Vec3(-20, 25, 0) : Vec3(0, 90, -35)});
+    // A long pepper lies across the card from corner to corner, so that it fills as much of it as a bell does.
+    Node& turn = stand.AddChild("Turn", {.euler = look.kind == PepperKind::Bell ? kZero : Vec3(0, 0, -45)});
+    art::AddPepper(turn, look, {.euler = look.kind == PepperKind::Bell ? Vec3(-20, 25, 0) : Vec3(-15, 90, 0)});
   };
 }
 

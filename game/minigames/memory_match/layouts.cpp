@@ -28,7 +28,7 @@ std::span<const Layout> Layouts() {
                  .scarf = art::kYellow}},
       {.columns = 4,
        .ids = {5, 0, 7, 2, 3, 6, 1, 4, 0, 2, 5, 7, 6, 4, 3, 1},
-       .card = {.back = Color::Hex(0x2E7BE0), .trim = art::kCoin},
+       .card = {.back = art::kOrange, .trim = art::kCoin},
        .mat = Color::Hex(0x2C6FA8),
        .eater = {.skin = art::kSkinDark,
                  .hat = art::Hat::Chef,

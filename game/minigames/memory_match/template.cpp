@@ -14,7 +14,7 @@
 namespace zestivo::memory_match {
 namespace {
 
-constexpr art::Shot kShot{.from = {0, 13.5f, -6.8f}, .at = {0, 0.2f, 1.1f}, .fieldOfView = 42};
+constexpr art::Shot kShot{.from = {0, 11.6f, -9.2f}, .at = {0, 0.6f, 1.9f}, .fieldOfView = 44};
 
 int PairsOf(const Layout& layout) { return std::ranges::max(layout.ids) + 1; }
 
