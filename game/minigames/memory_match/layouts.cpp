@@ -11,12 +11,14 @@ constexpr float kRowStep = 1.38f;
 std::span<const Layout> Layouts() {
   static const Layout layouts[] = {
       {.columns = 3,
+       .scale = 1.35f,
        .ids = {0, 1, 2, 2, 0, 1},
        .card = {.back = art::kRed, .trim = art::kCoin},
        .mat = Color::Hex(0x2F9E6A),
        .eater = {.hair = art::Hair::Quiff, .hat = art::Hat::Cap, .hatColor = art::kOrange, .shirt = art::kSkyBlue}},
       {.columns = 3,
        .staggered = true,
+       .scale = 1.12f,
        .ids = {0, 3, 1, 4, 2, 5, 1, 0, 3, 5, 4, 2},
        .card = {.back = art::kPurple, .trim = art::kCoin},
        .mat = Color::Hex(0xC2364A),

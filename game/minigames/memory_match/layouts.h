@@ -12,6 +12,7 @@ namespace zestivo::memory_match {
 struct Layout {
   int columns = 3;
   bool staggered = false;  ///< Every other row is moved half a card to the right.
+  float scale = 1;         ///< Of the cards and their mat: a small board has bigger cards.
   std::vector<int> ids;
   CardLook card;
   Color mat = art::kGreen;

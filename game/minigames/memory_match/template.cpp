@@ -19,11 +19,12 @@ constexpr art::Shot kShot{.from = {0, 11.6f, -9.2f}, .at = {0, 0.6f, 1.9f}, .fie
 int PairsOf(const Layout& layout) { return std::ranges::max(layout.ids) + 1; }
 
 MemoryMatchLevel& BuildLevel(Node& level, const Layout& layout) {
-  AddMat(level, layout);
+  Node& table = level.AddChild("Table", {.scale = Vec3(layout.scale)});
+  AddMat(table, layout);
   const int pairs = PairsOf(layout);
   const std::vector<Vec3> places = CardPlaces(layout);
   std::vector<Ref<MemoryMatchBlock>> blocks;
-  Node& board = level.AddChild("Board", {.position = {0, 0.15f, 0}});
+  Node& board = table.AddChild("Board", {.position = {0, 0.15f, 0}});
   for (size_t i = 0; i < places.size(); ++i) {
     blocks.emplace_back(&AddCard(board, layout.card, layout.ids[i], pairs, places[i]));
   }
