@@ -177,8 +177,11 @@ Character AddCharacter(Node& level, const EaterLook& look, int pairs) {
                                                 {1.5f * kHop, {0, 0, -9}, Ease::InOutSine},
                                                 {2 * kHop, kZero, Ease::InOutSine}}));
   animator.AnyState().OnTrigger("Finish", "Finish", 0.1f);
-  animator.StateEntered.Connect(eater, [&eater](const std::string& state) {
-    if (state == "Eat") eater.React(Mood::Eager, 0.6f);
+  animator.StateEntered.Connect(eater, [&eater, &snack](const std::string& state) {
+    if (state == "Eat") {
+      eater.Watch(snack);
+      eater.React(Mood::Eager, 0.6f);
+    }
     if (state == "Finish") eater.React(Mood::Cheering, kInfinity);
   });
   eater.Watch(snack);

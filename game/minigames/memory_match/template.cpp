@@ -29,10 +29,16 @@ MemoryMatchLevel& BuildLevel(Node& level, const Layout& layout) {
     blocks.emplace_back(&AddCard(board, layout.card, layout.ids[i], pairs, places[i]));
   }
   const Character eater = AddCharacter(level, layout.eater, pairs);
+  // The eater looks at each card that turns over, and frowns at a wrong pair.
+  art::Eater& face = *eater.eater;
+  for (const Ref<MemoryMatchBlock>& block : blocks) {
+    block->BlockAnimator().StateEntered.Connect(face, [&face, &card = block->GetNode()](const std::string& state) {
+      if (state == "Opening") face.Watch(card);
+    });
+  }
   if (auto* controller = level.FindInParents<MemoryMatchController>()) {
-    // The eater frowns at a wrong pair, and looks at each card that opens.
-    controller->Mismatched.Connect(
-        *eater.eater, [eater](MemoryMatchBlock&, MemoryMatchBlock&) { eater.eater->React(art::Mood::Sad, 0.9f); });
+    controller->Mismatched.Connect(face,
+                                   [&face](MemoryMatchBlock&, MemoryMatchBlock&) { face.React(art::Mood::Sad, 0.9f); });
   }
   return level.Add<MemoryMatchLevel>(MemoryMatchLevel::Settings{
       .blocks = std::move(blocks), .characterAnimator = eater.animator, .animatorSelectedTransforms = eater.held});
