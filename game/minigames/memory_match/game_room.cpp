@@ -103,10 +103,10 @@ void AddGameRoom(Node& root) {
   const Color pawns[] = {kRed, kYellow, kSkyBlue};
   for (int i = 0; i < 3; ++i) {
     AddModel(set, "Pawn", CachedMesh([&] { return Pawn(pawns[i]); }, pawns[i]),
-             {.position = {-3.9f + 0.55f * static_cast<float>(i), 0, -3.9f + 0.3f * static_cast<float>(i % 2)}});
+             {.position = {-2.5f + 0.6f * static_cast<float>(i), 0, -3.75f - 0.3f * static_cast<float>(i % 2)}});
   }
-  AddModel(set, "Die", CachedMesh([] { return Die(kPorcelain); }), {.position = {3.5f, 0, -3.8f}, .euler = {0, 25, 0}});
-  AddModel(set, "RedDie", CachedMesh([] { return Die(kRed); }), {.position = {4.1f, 0, -3.2f}, .euler = {0, -15, 0}});
+  AddModel(set, "Die", CachedMesh([] { return Die(kPorcelain); }), {.position = {1.6f, 0, -3.8f}, .euler = {0, 25, 0}});
+  AddModel(set, "RedDie", CachedMesh([] { return Die(kRed); }), {.position = {2.4f, 0, -4.1f}, .euler = {0, -15, 0}});
   AddLamp(set);
 }
 
