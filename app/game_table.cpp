@@ -14,6 +14,7 @@
 #include "game/minigames/hot_paint/template.h"
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/magic_pepper/template.h"
+#include "game/minigames/memory_match/template.h"
 #include "game/minigames/microscope_search/template.h"
 #include "game/minigames/offers/recipes.h"
 #include "game/minigames/pepper_ninja/template.h"
@@ -43,7 +44,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pepper_shredder::Template(),  pepper_ninja::Template(),
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
       pepper_pipe::Template(),      block_puzzle::Template(),
-      swap_peppers::Template(),
+      swap_peppers::Template(),     memory_match::Template(),
   };
 }
 

@@ -29,6 +29,7 @@ Player PlayCollectPeppersBlower;
 Player PlayPepperPipe;
 Player PlayBlockPuzzle;
 Player PlaySwapPeppers;
+Player PlayMemoryMatch;
 
 namespace {
 
@@ -63,6 +64,7 @@ constexpr Row kPlayers[] = {
     {"PepperPipe", PlayPepperPipe},
     {"BlockPuzzle", PlayBlockPuzzle},
     {"SwapPeppers", PlaySwapPeppers},
+    {"MemoryMatch", PlayMemoryMatch},
     // clang-format on
 };
 
