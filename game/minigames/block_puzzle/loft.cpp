@@ -166,7 +166,7 @@ TexturePtr StrawBedding() {
     constexpr Color kBedding = Color::Hex(0xEDBE7C);
     // Straws lying both ways over a soft mottle.
     float straw = 0;
-    for (const glm::ivec2 cells : {glm::ivec2{5, 70}, glm::ivec2{70, 5}, glm::ivec2{9, 50}}) {
+    for (const glm::ivec2& cells : {glm::ivec2{5, 70}, glm::ivec2{70, 5}, glm::ivec2{9, 50}}) {
       straw = std::max(straw, SmoothStep(0.7f, 0.86f, art::Noise(uv, cells)));
     }
     const float mottle = art::Noise(uv, {6, 6});

@@ -134,7 +134,7 @@ TEST_F(CollectSeedsTest, TheScrapingKnifeStaysInItsBox) {
   const float z = Knife().GetNode().Position().z;
   PressMiddle();
   const Vec2 middle = Screen::Size() * Vec2(0.5f, 0.3f);
-  for (const Vec2 way : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, -1), Vec2(1, -0.3f), Vec2(-0.2f, 1)}) {
+  for (const Vec2& way : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, -1), Vec2(1, -0.3f), Vec2(-0.2f, 1)}) {
     for (int step = 1; step <= 40; ++step) {
       PointerRouter::Move(0, middle + way * (step * 12.0f));
       RunFrames();

@@ -31,15 +31,14 @@ class BladeTest : public EngineTest {
          .hulls = hulls,
          .isPepper = [](const Node& node) { return node.Find<PepperNinjaPepperBehaviour>() != nullptr; }});
     auto& input = root.AddChild("Input").Add<PepperNinjaInputManager>();
-    cutter = holder.Add<PepperNinjaCutterController>({.pepperNinjaInputManager = input,
-                                                      .pepperNinjaSliceHandler = slicer,
-                                                      .smooth = 1000,
-                                                      .stepSize = 1,
-                                                      .shiningBlade = holder.AddChild("Shine"),
-                                                      .maxY = 10,
-                                                      .maxX = 10,
-                                                      .minY = -10,
-                                                      .minX = -10});
+    PepperNinjaCutterController::Settings settings{.pepperNinjaInputManager = input,
+                                                   .pepperNinjaSliceHandler = slicer,
+                                                   .smooth = 1000,
+                                                   .stepSize = 1};
+    settings.shiningBlade = holder.AddChild("Shine");
+    settings.maxX = settings.maxY = 10;
+    settings.minX = settings.minY = -10;
+    cutter = holder.Add<PepperNinjaCutterController>(std::move(settings));
     cutter->Initialize();
     cutter->Cut.Connect([this] { ++cuts; });
 
@@ -167,7 +166,7 @@ class BlenderTest : public EngineTest {
 
   /// A half drops in, and another lies about elsewhere: one swallow takes both.
   void DropHalves() {
-    for (const Vec3 place : {Vec3(0, 0, 0), Vec3(9, 0, 0)}) {
+    for (const Vec3& place : {Vec3(0, 0, 0), Vec3(9, 0, 0)}) {
       Node& half = AddCuttable(*stage, {.position = place, .layer = kHullLayer, .tag = "Finish"});
       half.Add<RigidBody>({.useGravity = false});
       hulls->emplace_back(half);
@@ -294,7 +293,9 @@ TEST_F(PepperNinjaTest, LeftAloneEachPepperFliesThroughTheBladesReachAndOutAndTh
     EXPECT_EQ(left[i].pepper, peppers[i].Get()) << "in their order";
     EXPECT_FALSE(peppers[i]->AlreadyCut);
     EXPECT_GE(withinReach[peppers[i].Get()], 0.8) << i;
-    if (i > 0) EXPECT_GT(left[i].time - left[i - 1].time, PepperNinjaPepperBehaviour::kNextPepperDelay);
+    if (i > 0) {
+      EXPECT_GT(left[i].time - left[i - 1].time, PepperNinjaPepperBehaviour::kNextPepperDelay);
+    }
   }
   EXPECT_EQ(Count(), "8/8");
   EXPECT_THAT(finishes, ElementsAre(true));

@@ -81,7 +81,9 @@ TEST_F(PeppermeterTest, TheFingerDragsOnlyWhatItPressedAndOneThingIsEatenOnce) {
   Drag(home, {home + Vec3(-1, 0, -1.5f)}, false);
   EXPECT_THAT(second.GetNode().Position(), IsNear(home + Vec3(-1, 0, -1.5f), 0.05f));
   for (PeppermeterEatableObject* eatable : all) {
-    if (eatable != &second) EXPECT_THAT(eatable->GetNode().Position(), IsNear(homes[eatable], 1e-4f));
+    if (eatable != &second) {
+      EXPECT_THAT(eatable->GetNode().Position(), IsNear(homes[eatable], 1e-4f));
+    }
   }
   PointerRouter::Release(0, OnScreen(home));
   RunSeconds(0.5);
@@ -102,7 +104,9 @@ TEST_F(PeppermeterTest, TheFingerDragsOnlyWhatItPressedAndOneThingIsEatenOnce) {
   EXPECT_EQ(eats[&first], 1);
   EXPECT_EQ(std::ssize(eats), 1);
   for (PeppermeterEatableObject* eatable : all) {
-    if (eatable != &first) EXPECT_THAT(eatable->GetNode().Position(), IsNear(homes[eatable], 1e-4f));
+    if (eatable != &first) {
+      EXPECT_THAT(eatable->GetNode().Position(), IsNear(homes[eatable], 1e-4f));
+    }
   }
 }
 

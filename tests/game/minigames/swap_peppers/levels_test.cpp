@@ -16,7 +16,7 @@ class SwapLevelsTest : public SwapTest, public testing::WithParamInterface<int> 
 
 /// Applies the moves, each of which must be allowed, and tells whether they leave every pepper locked.
 bool Solves(Board board, const std::vector<std::pair<int, int>>& moves) {
-  for (const auto [a, b] : moves) {
+  for (const auto& [a, b] : moves) {
     if (!board.CanSwap(a, b)) return false;
     board.Swap(a, b);
   }
