@@ -83,7 +83,10 @@ TEST(ShippedOrderTest, ReplaysTheSameWhetherTheGamesWereWarmedUpOrNot) {
   EXPECT_EQ(warm.exitCode, 0);
   EXPECT_EQ(cold.exitCode, 0);
   const Words games = warm.Column("game");
-  EXPECT_EQ(std::set(games.begin(), games.end()).size(), MiniGames().size());
+  // A second template of a kind is played only on its own.
+  std::set<MiniGameTypes> kinds;
+  for (const MiniGameTemplate& game : MiniGames()) kinds.insert(game.type);
+  EXPECT_EQ(std::set(games.begin(), games.end()).size(), kinds.size());
   for (const char* field : {"state_hash", "seconds", "money"}) EXPECT_EQ(warm.Column(field), cold.Column(field));
 }
 

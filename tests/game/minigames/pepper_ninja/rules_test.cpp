@@ -31,10 +31,8 @@ class BladeTest : public EngineTest {
          .hulls = hulls,
          .isPepper = [](const Node& node) { return node.Find<PepperNinjaPepperBehaviour>() != nullptr; }});
     auto& input = root.AddChild("Input").Add<PepperNinjaInputManager>();
-    PepperNinjaCutterController::Settings settings{.pepperNinjaInputManager = input,
-                                                   .pepperNinjaSliceHandler = slicer,
-                                                   .smooth = 1000,
-                                                   .stepSize = 1};
+    PepperNinjaCutterController::Settings settings{
+        .pepperNinjaInputManager = input, .pepperNinjaSliceHandler = slicer, .smooth = 1000, .stepSize = 1};
     settings.shiningBlade = holder.AddChild("Shine");
     settings.maxX = settings.maxY = 10;
     settings.minX = settings.minY = -10;
