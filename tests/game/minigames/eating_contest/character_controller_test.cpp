@@ -1,5 +1,7 @@
 #include "game/minigames/eating_contest/character_controller.h"
 
+#include <functional>
+
 #include "tests/support/engine_test.h"
 
 namespace zestivo::eating_contest {
@@ -21,15 +23,15 @@ class CharacterControllerTest : public EngineTest {
 };
 
 TEST_F(CharacterControllerTest, EachCueMovesTheBodyAndReturnsToIdle) {
-  using Cue = void (C::*)();
-  const std::pair<std::string_view, Cue> cues[] = {{C::kEating1, &C::Eating1},
-                                                   {C::kEating2, &C::Eating2},
-                                                   {C::kEating3, &C::Eating3},
-                                                   {C::kEating4, &C::Eating4},
-                                                   {C::kComboBreak, &C::ComboBreak}};
+  const std::pair<std::string_view, std::function<void(C&)>> cues[] = {
+      {C::kEating1, [](C& contestant) { contestant.Eating1(); }},
+      {C::kEating2, [](C& contestant) { contestant.Eating2(); }},
+      {C::kEating3, [](C& contestant) { contestant.Eating3(); }},
+      {C::kEating4, [](C& contestant) { contestant.Eating4(); }},
+      {C::kComboBreak, [](C& contestant) { contestant.ComboBreak(); }}};
   RunFrames();
   for (const auto& [name, cue] : cues) {
-    (eater.*cue)();
+    cue(eater);
     RunSeconds(0.1);
     EXPECT_TRUE(eater.FaceAnimator().IsInState(name)) << name;
     float moved = 0;
