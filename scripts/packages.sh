@@ -5,7 +5,7 @@ GAME_PACKAGES=(
   g++ cmake ninja-build pkgconf
   libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev fonts-quicksand fonts-wqy-microhei
-  libbullet-dev libglm-dev libmeshoptimizer-dev
+  libbullet-dev libbox2d-dev libpolyclipping-dev libglm-dev libmeshoptimizer-dev
   libcli11-dev libfmt-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates xdg-utils
 )
 

@@ -19,6 +19,8 @@ class Shape;
 struct Surface {
   float friction = 0.6f;
   float bounce = 0;
+
+  bool operator==(const Surface&) const = default;
 };
 
 /// A shape that follows its node's placement and scale. It is part of the nearest enabled body at or above its node;

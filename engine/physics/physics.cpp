@@ -61,6 +61,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMa
   return Overlapping({Shape::Sphere(radius), {center}}, layers);
 }
 
+bool Physics::LayersMeet(int a, int b) { return World::Get().LayersMeet(a, b); }
+
 void Physics::Step() {
   if (!Scene::IsSuspended()) _world->Step();
 }

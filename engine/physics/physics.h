@@ -44,6 +44,9 @@ class Physics : public Current<Physics> {
                                            LayerMask layers = kAllLayers);
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
 
+  /// Whether things on the two layers may touch, as `IgnoredLayers` has it.
+  static bool LayersMeet(int a, int b);
+
   // The engine calls these, in the order of `Engine::RunFrame`.
 
   /// Simulates one fixed step and delivers its contacts.

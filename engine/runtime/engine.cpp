@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/input/pointer_router.h"
 #include "engine/physics/physics.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/http.h"
 #include "engine/platform/paths.h"
@@ -33,6 +34,7 @@ struct Engine::Systems {
   Haptics haptics;
   Http http;
   Physics physics;
+  Physics2D physics2d;
   Touches touches;
   PointerRouter pointers;
   Scene scene;
@@ -71,9 +73,11 @@ void Engine::RunFrame() {
   systems.time.RunFixedSteps([&] {
     scene.FixedUpdate();
     systems.physics.Step();
+    systems.physics2d.Step();
     scene.Routines().ResumeAfterPhysicsStep();
   });
   systems.physics.Interpolate();
+  systems.physics2d.Interpolate();
 
   scene.Update();
   scene.Routines().ResumeAfterUpdate();
