@@ -27,6 +27,8 @@ class CostMeter final : public Object {
  private:
   struct Frame {
     double updateMs = 0;
+    /// Of the update, what went to making the art of coming levels.
+    double warmUpMs = 0;
     std::optional<double> loadMs;  ///< Of the load so far, when the frame was part of one.
     std::optional<double> drawMs;
     RenderStats stats;

@@ -28,6 +28,7 @@ std::string LevelReport::ToLine() const {
              {"exceptions", exceptions},
              {"state_hash", fmt::format("{:016x}", stateHash)},
              {"load_ms", Rounded(costs.loadMs)},
+             {"warm_up_ms", Rounded(costs.warmUpMs)},
              {"update_ms_p99", Rounded(Percentile(costs.updateMs, 0.99))}};
   if (!costs.frameMs.empty()) {
     line.Set("frame_ms_median", Rounded(Percentile(costs.frameMs, 0.5)));

@@ -11,10 +11,14 @@ enum class Result { Won, Lost, Stuck };
 
 /// What a level cost, in real time.
 struct LevelCosts {
-  /// From the start of the load to the end of the frame after it, without drawing. Of several loads, the slowest.
+  /// From the start of the load to the end of the frame after it, without drawing and without what it warmed up. Of
+  /// several loads, the slowest.
   double loadMs = 0;
-  std::vector<float> updateMs;  ///< Of every frame that is not part of a load.
-  std::vector<float> frameMs;   ///< Simulation and drawing together. Empty unless every frame is drawn.
+  /// Spent making the art of this level's game or the next one's, in loads or a little in each frame.
+  double warmUpMs = 0;
+  std::vector<float> updateMs;  ///< Of every frame that is not part of a load, without its warming up.
+  /// Simulation, warming up and drawing together, of the same frames. Empty unless every frame is drawn.
+  std::vector<float> frameMs;
   int drawCallsMax = 0;
   int trianglesMax = 0;
 };

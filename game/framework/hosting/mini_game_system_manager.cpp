@@ -70,6 +70,10 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
 // The first level's game is built behind the loading screen, and each later one behind the last one's freeze frame,
 // where what is left of its warm-up is made too.
 void MiniGameSystemManager::PlanArt(MiniGameTypes type, int miniGameLevel) {
+  // A game that nothing has warmed up, such as the first level's, is warmed up now, and whole.
+  if (const MiniGameTemplate* recipe = FindTemplate(type); recipe->warmUp && _warmedUp.insert(type).second) {
+    _warmUps->Add(OwnerOf(type), recipe->warmUp);
+  }
   _warmUps->Finish(OwnerOf(type));
   const std::optional<LevelData> next = LevelManager::ComingLevel();
   _coming = {type};

@@ -108,7 +108,9 @@ bool WarmUpQueue::RunFirstFor(double milliseconds) {
       job.work();
     });
   }
+  const auto start = std::chrono::steady_clock::now();
   if (_running->RunFor(milliseconds)) _running.reset();
+  _millisecondsWorked += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return true;
 }
 

@@ -65,6 +65,9 @@ class WarmUpQueue final : public Component {
   /// A job for the owner is waiting or under way.
   bool IsWarming(art::Owner owner) const;
 
+  /// How long the jobs of every queue have run, in this process.
+  static double MillisecondsWorked() { return _millisecondsWorked; }
+
  private:
   struct Job {
     art::Owner owner;
@@ -87,6 +90,8 @@ class WarmUpQueue final : public Component {
   std::deque<Job> _jobs;
   std::optional<PausableJob> _running;
   art::Owner _runningFor = art::kProcess;
+
+  static inline double _millisecondsWorked = 0;
 };
 
 }  // namespace zestivo

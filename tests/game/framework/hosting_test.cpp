@@ -86,7 +86,7 @@ TEST_F(HostingTest, AGameWithItsOwnRestartStaysAndHidesTheButton) {
   EXPECT_THAT(trace, ElementsAre("hide", "restart", "show"));
 }
 
-TEST_F(HostingTest, TheFirstTemplateOfAKindIsPlayedAndOnlyTheNextLevelsGameWarmsUp) {
+TEST_F(HostingTest, TheFirstTemplateOfAKindIsPlayedAndEachGameWarmsUpOnceBeforeItsLevel) {
   content.miniGames.push_back(TestGame::Template(MiniGameTypes::SliceThePepper, {.isMultitouchOn = true}));
   for (size_t i = 0; i < content.miniGames.size(); ++i) {
     content.miniGames[i].warmUp = [this, name = i == 3 ? "the second" : content.miniGames[i].name] {
@@ -98,15 +98,16 @@ TEST_F(HostingTest, TheFirstTemplateOfAKindIsPlayedAndOnlyTheNextLevelsGameWarms
   RunFrames(3);
   EXPECT_THAT(trace, testing::IsEmpty());
 
-  // Fa, then Hb and Fc: the game of each level warms up while the level before it plays, and only once.
+  // Fa, then Hb and Fc: the first level's game warms up whole as it loads, and the game of each later level while the
+  // level before it plays; a game whose art is still held does not warm up again.
   CompleteRemoteConfig();
   RunFrames(5);
-  EXPECT_THAT(trace, ElementsAre("start", "PullThePinPeppers"));
+  EXPECT_THAT(trace, ElementsAre("SliceThePepper", "start", "PullThePinPeppers"));
   EXPECT_FALSE(Host::IsMultiTouchOn);
   FinishLevel();
   FinishLevel();
   FinishLevel();
-  EXPECT_THAT(trace, ElementsAre("start", "PullThePinPeppers", "start", "SliceThePepper", "start", "start"));
+  EXPECT_THAT(trace, ElementsAre("SliceThePepper", "start", "PullThePinPeppers", "start", "start", "start"));
 }
 
 /// A ball of its own for each kind, made by the game's build and by its warm-up.
