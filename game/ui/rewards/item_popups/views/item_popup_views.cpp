@@ -12,10 +12,10 @@ namespace {
 using Popup = RewardedPopupBase;
 
 constexpr Vec2 kCardSize{840, 1040};
-constexpr Vec3 kItemPlace{0, 90, 0};
-constexpr float kItemSize = 440;
-constexpr Vec3 kLockPlace{175, -60, 0};
-constexpr float kRevealSeconds = 1.5f;
+constexpr Vec3 kItemPlace{0, 170, 0};
+constexpr float kItemSize = 420;
+constexpr Vec3 kLockPlace{185, 60, 0};
+constexpr float kRevealSeconds = 2;
 
 /// What both looks share: the frame, the prize's place, the two buttons and the animator's ways.
 struct Stage {
@@ -61,9 +61,15 @@ void Celebrate(Clip& reveal, const Stage& stage, float from) {
   Node& burst =
       art::AddIcon(*stage.frame.card, "ring", {.position = kItemPlace, .size = Vec2(520)}, art::kSeed).GetNode();
   burst.SetLocalScale(0);
-  reveal.Scale(burst, Curve{{from, 0.4f}, {from + 0.4f, 1.7f, Ease::OutQuad}, {from + 0.4f, 0}})
+  Node& cheer =
+      art::AddTitle(*stage.frame.card, "Won", {.position = {0, -250}}, "It's Yours!", 110, art::kYellow).GetNode();
+  cheer.SetLocalScale(0);
+  reveal.Scale(cheer, art::PopAt(from + 0.25f, 0.4f))
+      .Euler(cheer, {{from + 0.25f, {0, 0, -12}}, {from + 0.8f, {0, 0, 3}, Ease::OutElastic}})
+      .Scale(burst, Curve{{from, 0.4f}, {from + 0.4f, 1.7f, Ease::OutQuad}, {from + 0.4f, 0}})
       .Float(art::OpacityOf(burst.Add<Fader>()), {{from, 1}, {from + 0.4f, 0}})
-      .Scale(*stage.watch->GetNode().Parent(), Curve{{0, 1}, {0.2f, 0, Ease::InBack}})
+      .Scale(stage.watch->GetNode(), Curve{{0, 1}, {0.2f, 0, Ease::InBack}})
+      .Scale(stage.noThanks->GetNode(), Curve{{0, 1}, {0.2f, 0, Ease::InBack}})
       .Float(art::OpacityOf(*stage.frame.fader), {{kRevealSeconds - 0.25f, 1}, {kRevealSeconds, 0}})
       .Scale(*stage.frame.card, Curve{{kRevealSeconds - 0.25f, 1}, {kRevealSeconds, 1.15f, Ease::InQuad}});
 }
@@ -72,7 +78,7 @@ RegularRewardedPopup& BuildRegular(Node& root) {
   const Stage stage = AddStage(root, {"New Item!", kCardSize, art::RibbonColor::Blue}, "Get It!", Color::Hex(0xFF9BE0));
   Node& card = *stage.frame.card;
   Label& name =
-      art::AddTitle(card, "ItemName", {.position = {0, -120}, .size = {700, 0}}, "Surprise!", 84, art::kYellow);
+      art::AddTitle(card, "ItemName", {.position = {0, -105}, .size = {700, 0}}, "Surprise!", 84, art::kYellow);
   Node& lock = art::AddIcon(card, "lock", {.position = kLockPlace, .size = Vec2(170)}).GetNode();
 
   Clip opening = art::SpringIn(stage.frame, 0.7f);
@@ -132,15 +138,17 @@ MysteryRewardedPopup& BuildMystery(Node& root) {
   Node& item = *stage.item;
   item.SetLocalScale(0);
 
-  constexpr Vec3 kBoxPlace{0, 20, 0};
-  constexpr Vec3 kLidPlace{0, 180, 0};
+  constexpr Vec3 kBoxPlace{0, 60, 0};
+  constexpr Vec3 kLidPlace{0, 220, 0};
   Node& box = AddWidget(card, "Gift", {.position = kBoxPlace, .size = {360, 300}});
   AddImage(box, "Body", art::Inset(0), {.sprite = GiftPart({360, 300}, 30)});
   Node& lid = AddWidget(card, "Lid", {.position = kLidPlace, .size = {410, 110}});
   AddImage(lid, "Bow", {.position = {0, 95}, .size = {230, 126}}, {.sprite = Sprite::FromSvg(kBowSvg)});
   AddImage(lid, "Top", art::Inset(0), {.sprite = GiftPart({410, 110}, 26)});
+  // The prize comes out in front of the box.
+  item.MoveToLastSibling();
   Node& marks = AddWidget(card, "QuestionMarks");
-  constexpr std::array<std::pair<Vec2, float>, 3> kMarks{{{{-290, 250}, 150}, {{300, 290}, 120}, {{290, -10}, 100}}};
+  constexpr std::array<std::pair<Vec2, float>, 3> kMarks{{{{-290, 260}, 150}, {{300, 300}, 120}, {{300, 20}, 100}}};
   for (const auto& [place, size] : kMarks) {
     art::AddTitle(marks, "Mark", {.position = place, .rotation = -place.x / 20}, "?", size, art::kYellow)
         .GetNode()

@@ -11,7 +11,7 @@ namespace zestivo {
 namespace {
 
 constexpr Vec2 kCardSize{840, 1000};
-constexpr Vec3 kPrizePlace{0, 120, 0};
+constexpr Vec3 kPrizePlace{0, 150, 0};
 constexpr Vec2 kMascotSize{330, 365};
 constexpr Color kSilhouette = Color::Hex(0x3A2566);
 
@@ -38,12 +38,15 @@ LevelCompletePopupVariantUI& BuildProgressView(Node& root) {
   const art::PopupFrame frame = art::AddPopupFrame(root, {"Level Complete!", kCardSize, art::RibbonColor::Red});
   Node& card = *frame.card;
   Node& prize = AddMysteryPrize(card);
-  art::AddTitle(card, "Caption", {.position = {0, -145}}, "Next Item", 64, art::kOutline.Lighter(0.25f))
+  art::AddTitle(card, "Caption", {.position = {0, -120}}, "Next Item", 60, art::kOutline.Lighter(0.25f))
       .Style.outlineColor = kWhite;
-  Image& bar = art::AddProgressBar(card, "Progress", {.position = {0, -232}, .size = {660, 92}}, 0, art::kYellow);
-  art::AddBarRider(bar, "star", 120);
+  Image& bar = art::AddProgressBar(card, "Progress", {.position = {-20, -215}, .size = {620, 92}}, 0, art::kYellow);
   Label& percent = art::AddTitle(bar.GetNode(), "Percentage", {.position = {0, 4}}, "0%", 62);
-  Button& twice = art::AddWatchAdButton(card, "DoubleButton", {.position = {0, -395}, .size = {560, 156}}, "Fill x2");
+  // The goal at the end of the bar.
+  art::AddIcon(*bar.GetNode().Parent(), "star", {.anchor = Anchor::kRight, .position = {-10, 4}, .size = Vec2(150)})
+      .GetNode()
+      .Add<art::IdleMotion>({.period = 1.4f, .pulse = 0.08f});
+  Button& twice = art::AddWatchAdButton(card, "DoubleButton", {.position = {0, -370}, .size = {560, 156}}, "Fill x2");
   Button& noThanks = art::AddQuietButton(card, "NoThanksButton", {Anchor::kBottom, {0, -90}});
 
   Animator& animator = root.Add<Animator>({.timeline = Timeline::Unscaled});
