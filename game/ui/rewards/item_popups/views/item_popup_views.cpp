@@ -14,7 +14,7 @@ using Popup = RewardedPopupBase;
 constexpr Vec2 kCardSize{840, 1040};
 constexpr Vec3 kItemPlace{0, 170, 0};
 constexpr float kItemSize = 420;
-constexpr Vec3 kLockPlace{185, 60, 0};
+constexpr Vec3 kLockPlace{215, 45, 0};
 constexpr float kRevealSeconds = 2;
 
 /// What both looks share: the frame, the prize's place, the two buttons and the animator's ways.
