@@ -5,6 +5,8 @@
 #include "game/framework/stacking.h"
 #include "game/ui/rewards/bubbles/views/floating_overlays.h"
 #include "game/ui/rewards/chests/views/chest_room_view.h"
+#include "game/ui/rewards/item_popups/views/item_popup_views.h"
+#include "game/ui/rewards/level_complete/views/level_complete_view.h"
 #include "game/ui/screens/no_connection_popup_ui.h"
 #include "game/ui/screens/views/views.h"
 
@@ -20,6 +22,9 @@ Interface BuildInterface(Node& parent) {
   Node& popups = AddCanvas(root, "Popups", kPopupOrder);
   AddLevelEndPopup(popups);
   AddSecondChancePopup(popups);
+  // Nothing opens these two yet.
+  AddLevelCompletePopup(popups);
+  AddItemPopups(popups);
 
   AddTransitions(AddCanvas(root, "Transitions", kTransitionOrder));
 

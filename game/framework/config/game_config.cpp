@@ -122,7 +122,8 @@ int GameConfig::GetCurrentRequiredLevelCompleteAmountForReward(int currentReward
   // Both terms come from remote keys, and may be of any size.
   const double growth = std::trunc(RequiredAmountGrowthRate * static_cast<float>(currentRewardLevel));
   const double amount = FirstRequiredLevelCompleteAmountToGetReward + (std::isnan(growth) ? 0 : growth);
-  return static_cast<int>(std::clamp<double>(amount, INT_MIN, INT_MAX));
+  // The popup divides by it: a first amount of 0 still needs one level.
+  return static_cast<int>(std::clamp<double>(amount, 1, INT_MAX));
 }
 
 std::optional<CharacterItem> GameConfig::GetRewardedItemAtLevel(int index) {

@@ -6,6 +6,7 @@
 #include "game/framework/levels/level_manager.h"
 #include "game/framework/progress/game_data_manager.h"
 #include "game/ui/rewards/keys/rewarded_keys_manager.h"
+#include "game/ui/rewards/level_complete/level_complete_popup_ui.h"
 #include "game/ui/screens/level_caption.h"
 #include "game/ui/screens/level_end_popup_ui.h"
 #include "game/ui/screens/score_counter.h"
@@ -26,6 +27,8 @@ void GamePanelUI::ForEachGameEvent(Visit visit) {
   visit(RewardedKeysManager::RewardedGameOpened, &GamePanelUI::OnRewardedGameOpened);
   visit(LevelEndPopupUI::OnLevelEndPopUpOpen, &GamePanelUI::HideMenuOnLevelComplete);
   visit(LevelEndPopupUI::OnLevelEndPopUpClose, &GamePanelUI::ShowMenuOnLevelCompleteClosed);
+  visit(LevelCompletePopupUI::OnLevelCompletePopUpOpen, &GamePanelUI::HideMenuOnLevelComplete);
+  visit(LevelCompletePopupUI::OnLevelCompletePopUpClose, &GamePanelUI::ShowMenuOnLevelCompleteClosed);
 }
 
 void GamePanelUI::OnInitialize() {

@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/interface/ui_manager.h"
 #include "game/framework/progress/game_data_manager.h"
@@ -49,6 +50,9 @@ class RewardsTest : public FrameworkTest {
   }
 
   static bool IsOpen(OverlayTypes type) { return GameManager::UIManager().IsOverlayOpen(type); }
+  static Node& Named(std::string_view name) { return *Ref<Node>(Scene::Root().FindDescendant(name)); }
+  static bool IsShown(std::string_view name) { return Named(name).IsActiveInScene(); }
+  static std::string TextOf(std::string_view name) { return Named(name).FindInTree<Label>()->Text(); }
   static ChestOpeningMetaMiniGameManager& Room() {
     return *Scene::Root().FindInTree<ChestOpeningMetaMiniGameManager>();
   }
