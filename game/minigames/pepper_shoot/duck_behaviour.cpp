@@ -27,6 +27,7 @@ void DuckBehaviour::HitDuck() {
   _isMoving = false;
   _hit = true;
   DuckDown.Raise(_settings.isBonusDuck);
+  Hit.Raise();
   if (_duckAnimator) _duckAnimator->SetTrigger("Die");
 }
 

@@ -42,6 +42,8 @@ class DuckBehaviour final : public Component {
   /// Class-wide, with whether the duck was a bonus one.
   static inline Signal<bool> DuckDown;
   static inline Signal<> DuckMissed;
+  /// This duck was hit.
+  Signal<> Hit;
 
  private:
   void OnUpdate() override;

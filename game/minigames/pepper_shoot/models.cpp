@@ -55,8 +55,9 @@ Shape WaterBag() {
 }
 
 Shape CannonPedestal() {
-  return Lathe({{0.95f, 0, 0, kSlate}, {0.95f, 0.18f, 0.06f}, {0.5f, 0.3f, 0.1f, kTeal}, {0.34f, 0.9f}, {0, 0.92f}},
-               24);
+  const Shape foot =
+      Lathe({{0.95f, 0}, {0.95f, 0.18f, 0.06f}, {0.55f, 0.3f, 0.1f}, {0, 0.3f}}, 24).Painted(kSlate, kSatin);
+  return foot + Rod(0.32f, 0.7f, 0.06f, 16).Moved({0, 0.6f, 0}).Painted(kTeal, kSatin);
 }
 
 Shape CannonYoke() {

@@ -78,6 +78,18 @@ Shape BoardStars() {
   return stars;
 }
 
+/// The booth's front below the lowest row, down to the ground.
+Shape Skirt() {
+  const float width = 2 * kPostX;
+  const Shape panel = Box({width, 2.2f, 0.3f}, 0.1f).Moved({0, -1.1f, 0}).Painted(kRed, kSatin);
+  const Shape trim = Box({width + 0.1f, 0.22f, 0.4f}, 0.08f).Moved({0, -0.1f, -0.02f}).Painted(kCoin, kSatin);
+  Shape stars;
+  for (int i = 0; i < 5; ++i) {
+    stars += PlumpStar(kYellow).Scaled(0.36f).Turned({0, 0, 9.0f * i}).Moved({-2.8f + 1.4f * i, -1.1f, -0.2f});
+  }
+  return panel + trim + stars;
+}
+
 Shape Counter() {
   const Shape top = Box({12, 0.35f, 1.6f}, 0.12f).Moved({0, -0.18f, 0}).Painted(kWood, kSatin);
   const Shape front = Box({12, 3, 0.3f}, 0.08f).Moved({0, -1.8f, -0.65f}).Painted(kRed.Lighter(0.1f), kSatin);
@@ -124,9 +136,10 @@ void AddStand(Node& set) {
              {.position = {0, kLanes[i].y, kLanes[i].z}});
   }
 
+  AddModel(set, "Skirt", CachedMesh(Skirt), {.position = {0, kLanes[0].y - 0.62f, kLanes[0].z - 0.62f}});
   const MeshPtr post = CachedMesh(Post);
-  for (const float side : {-1.0f, 1.0f}) AddModel(set, "Post", post, {.position = {side * kPostX, 0, 2.2f}});
-  AddModel(set, "Awning", CachedMesh(Awning), {.position = {0, kRoofY, 2}});
+  for (const float side : {-1.0f, 1.0f}) AddTrim(set, "Post", post, {.position = {side * kPostX, 0, 2.2f}});
+  AddTrim(set, "Awning", CachedMesh(Awning), {.position = {0, kRoofY, 2}});
   set.AddChild("Lights", {.position = {0, kRoofY + 0.8f, 1.7f}})
       .Add<ChasingLights>({.places =
                                [] {

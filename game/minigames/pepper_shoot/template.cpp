@@ -36,13 +36,13 @@ constexpr float kAimDistance = 9.2f;
 constexpr float kCrosshairZ = 1.2f;
 /// The whole stand is built in its own units and then enlarged, so that the ducks and the bags, whose speeds are in
 /// the world's units, cross it at a pace that leaves several ducks in sight.
-constexpr float kSetScale = 1.6f;
+constexpr float kSetScale = 2;
 constexpr int kBagCount = 16;
 constexpr int kDuckCount = 8;
 constexpr float kDuckScale = 1;
 constexpr Color kWaterDrop = Color::Hex(0x4FC3FF);
 constexpr Color kBonusBody = Color::Hex(0xFFD54A);
-constexpr Vec3 kKeeperSeat{-1.5f, 1.55f, -6.8f};
+constexpr Vec3 kKeeperSeat{-1.48f, 1.3f, -6.9f};
 
 struct Cannon {
   Ref<Node> xObject, yObject, barrel, muzzle, follow;
@@ -68,6 +68,7 @@ Node& AddCrosshair(Node& set, Node& follow) {
                                        .greenCross = art::kGoGreen,
                                        .crossHair = model.Get<MeshRenderer>(),
                                        .crosshairFollowTransform = follow});
+  DuckCannonController::FinishTutorial.Connect(model, [&model] { art::Squash(model, 0.3f, 0.3f); });
   return node;
 }
 
@@ -125,7 +126,12 @@ DuckBehaviour& AddDuck(Node& set, bool isBonus) {
     AddHead(floater, HeadLooks()[i], i);
     settings.heads.emplace_back(*floater.FindDescendant(HeadLooks()[i].name));
   }
-  return node.Add<DuckBehaviour>(std::move(settings));
+  auto& duck = node.Add<DuckBehaviour>(std::move(settings));
+  duck.Hit.Connect(duck, [&set, &node, isBonus] {
+    const Vec3 head = node.Position() + kUp * 1.6f * node.WorldScale().y;
+    isBonus ? art::BurstCoins(set, head, {.scale = 1.2f}) : art::BurstSparkles(set, head, {.scale = 0.9f});
+  });
+  return duck;
 }
 
 DuckSpawner& AddDucks(Node& set) {
@@ -158,7 +164,7 @@ art::Eater& AddKeeper(Node& set, Node& crosshair) {
                                                .shirt = Color::Hex(0x17A6A0),
                                                .scarf = art::kYellow},
                                       .chinUp = 8},
-                                     {.position = kKeeperSeat, .euler = {0, 28, 0}, .scale = Vec3(0.45f)});
+                                     {.position = kKeeperSeat, .euler = {0, 28, 0}, .scale = Vec3(0.38f)});
   keeper.Watch(crosshair);
   DuckBehaviour::DuckDown.Connect(keeper, [&keeper](bool) { keeper.React(art::Mood::Cheering, 1.2f); });
   WaterBagBehaviour::DuckMissed.Connect(keeper, [&keeper] { keeper.React(art::Mood::Sad, 0.8f); });

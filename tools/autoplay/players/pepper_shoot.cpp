@@ -1,4 +1,6 @@
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "game/minigames/pepper_shoot/duck_cannon_controller.h"
 #include "game/minigames/pepper_shoot/duck_shoot_game_play.h"
 #include "tools/autoplay/players/players.h"
@@ -8,29 +10,33 @@ namespace {
 
 using namespace pepper_shoot;
 
-/// Roughly how far the finger must drag to move the crosshair by one unit, either way.
-constexpr float kDragPerUnit = 23;
-/// From the water up to the middle of a duck.
-constexpr float kDuckMiddle = 1.4f;
-/// A duck is worth aiming at only inside this stretch of the stand.
-constexpr float kNearestX = -3.6f;
-constexpr float kFurthestX = 4.6f;
-constexpr float kCloseEnough = 0.3f;
+/// A duck is worth aiming at only while it is this far inside the screen's sides.
+constexpr float kMargin = 160;
+/// Of the crosshair from where it should be, in units of the stand.
+constexpr float kCloseEnough = 0.35f;
+
+Vec3 MiddleOf(const DuckBehaviour& duck) { return duck.GetNode().Get<Collider>().WorldBounds().Center(); }
+
+bool IsInReach(const MiniGameManager& game, const DuckBehaviour& duck) {
+  const float x = OnScreen(game, MiddleOf(duck)).x;
+  return duck.IsMoving() && x > kMargin && x < Screen::Width() - kMargin;
+}
 
 /// Where the duck will be when a bag fired now reaches it, as the eye judges.
 Vec2 Lead(const DuckBehaviour& duck, Vec3 muzzle) {
-  const Vec3 place = duck.GetNode().Position();
-  const float flight = glm::length(place - muzzle) / WaterBagBehaviour::kBagSpeed + 0.05f;
-  return {place.x - duck.Speed() * flight, place.y + kDuckMiddle};
+  const Vec3 middle = MiddleOf(duck);
+  const float flight = glm::length(middle - muzzle) / WaterBagBehaviour::kBagSpeed + 0.05f;
+  return {middle.x - duck.Speed() * flight, middle.y};
 }
 
-Ref<const DuckBehaviour> Choose(const Node& root, Vec2 crosshair) {
+/// The nearest duck in reach, and a bonus one before any other.
+Ref<const DuckBehaviour> Choose(const MiniGameManager& game, Vec2 crosshair) {
   Ref<const DuckBehaviour> best;
   float bestDistance = kInfinity;
-  for (const Ref<const DuckBehaviour>& duck : AllActive<DuckBehaviour>(root)) {
-    const Vec3 place = duck->GetNode().Position();
-    if (!duck->IsMoving() || place.x < kNearestX + 0.6f || place.x > kFurthestX) continue;
-    const float distance = glm::length(Vec2(place.x, place.y) - crosshair) - (duck->IsBonusDuck() ? 3 : 0);
+  for (const Ref<const DuckBehaviour>& duck : AllActive<DuckBehaviour>(game.GetNode())) {
+    if (!IsInReach(game, *duck)) continue;
+    const Vec3 middle = MiddleOf(*duck);
+    const float distance = glm::length(Vec2(middle.x, middle.y) - crosshair) - (duck->IsBonusDuck() ? 100 : 0);
     if (distance < bestDistance) best = duck, bestDistance = distance;
   }
   return best;
@@ -46,21 +52,26 @@ Routine PlayPepperShoot(Finger& finger, const MiniGameManager& game) {
   const DuckCannonController& cannon = play->Cannon();
   co_await Until([&] { return cannon.IsFireEnabled(); });
 
-  const auto position = [&] {
+  const auto aim = [&] {
     const Vec3 place = crosshair->GetNode().Position();
     return Vec2(place.x, place.y);
   };
   Ref<const DuckBehaviour> duck;
-  co_await Until([&] { return static_cast<bool>(duck = Choose(game.GetNode(), position())); });
+  co_await Until([&] { return static_cast<bool>(duck = Choose(game, aim())); });
   co_await finger.Press(ScreenShare(finger.Whim().Range(0.4f, 0.6f), finger.Whim().Range(0.3f, 0.45f)));
 
-  const Vec3 muzzle = cannon.GetNode().FindDescendant("Muzzle")->Position();
+  // How far the crosshair's point goes for a unit of drag, from the length of the barrel's reach.
+  const Node& barrel = *cannon.GetNode().FindDescendant("Barrel");
+  const float reach = glm::length(barrel.FindDescendant("Aim")->Position() - barrel.Position());
+  const float dragPerUnit = 6 * Screen::kDpi / DuckCannonController::kDistanceToAngleFactor * Degrees(1 / reach);
+  const float closeEnough = kCloseEnough * barrel.WorldScale().x;
+  const Vec3 muzzle = barrel.FindDescendant("Muzzle")->Position();
   float settled = 0;
-  while (duck && duck->IsMoving() && duck->GetNode().Position().x > kNearestX) {
-    const Vec2 off = Lead(*duck, muzzle) - position();
-    settled = glm::length(off) < kCloseEnough ? settled + Time::Delta() : 0;
+  while (duck && IsInReach(game, *duck)) {
+    const Vec2 off = Lead(*duck, muzzle) - aim();
+    settled = glm::length(off) < closeEnough ? settled + Time::Delta() : 0;
     if (settled > 0.05f) break;
-    co_await finger.StepTowards(finger.Position() + off * kDragPerUnit, Finger::kCarefulSpeed);
+    co_await finger.StepTowards(finger.Position() + off * dragPerUnit, Finger::kCarefulSpeed);
   }
   co_await finger.Release();
   co_await Seconds(finger.Whim().Range(0.1f, 0.3f));
