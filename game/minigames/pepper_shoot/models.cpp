@@ -68,7 +68,7 @@ Shape CannonYoke() {
 }
 
 Shape CannonBarrel() {
-  const Shape barrel = Lathe({{0, -0.7f},
+  const Shape barrel = Lathe({{0, -0.7f, 0, kTeal},
                               {0.42f, -0.7f, 0.2f, kTeal},
                               {0.42f, 0.4f},
                               {0.34f, 0.55f, 0, kBrass},
@@ -80,8 +80,8 @@ Shape CannonBarrel() {
                              24)
                            .Turned({-90, 0, 0});
   const Shape rings = Torus(0.38f, 0.06f, 20, 6).Turned({90, 0, 0}).Moved({0, 0, -0.2f}).Painted(kBrass);
-  const Shape tank = Ball(0.36f, 16).Moved({0, 0.5f, 0.4f}).Painted(Color::Hex(0x4FC3FF).Lighter(0.1f), kGlossy);
-  const Shape cap = Rod(0.12f, 0.12f, 0.03f, 10).Moved({0, 0.88f, 0.4f}).Painted(kRed);
+  const Shape tank = Ball(0.3f, 16).Moved({0, 0.5f, -0.15f}).Painted(Color::Hex(0x4FC3FF).Lighter(0.1f), kGlossy);
+  const Shape cap = Rod(0.1f, 0.1f, 0.03f, 10).Moved({0, 0.82f, -0.15f}).Painted(kRed);
   return barrel.WithGloss(kGlossy) + rings + tank + cap;
 }
 

@@ -110,13 +110,13 @@ void AddBalloons(Node& set) {
   for (int i = 0; i < 5; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const Vec3 place{side * (kPostX + 0.1f), kRoofY - 1.5f + 0.45f * (i / 2), -0.3f};
-    Node& balloon = AddModel(set, "Balloon",
-                             CachedMesh(
-                                 [c = colors[i]] {
-                                   return Balloon({0, -1.2f, 0}, c);
-                                 },
-                                 i),
-                             {.position = place + Vec3(0, 1.2f, 0), .scale = Vec3(0.7f)});
+    Node& balloon = AddTrim(set, "Balloon",
+                            CachedMesh(
+                                [c = colors[i]] {
+                                  return Balloon({0, -1.2f, 0}, c);
+                                },
+                                i),
+                            {.position = place + Vec3(0, 1.2f, 0), .scale = Vec3(0.7f)});
     balloon.Add<Sway>({.degrees = 6, .period = 2.2f + 0.3f * i, .phase = 0.2f * i});
   }
 }
@@ -148,7 +148,7 @@ void AddStand(Node& set) {
                                  return places;
                                }(),
                            .radius = 0.13f});
-  AddModel(set, "Prizes", CachedMesh(Prizes), {.position = {-kPostX + 0.2f, kRoofY - 2.2f, 1.6f}});
+  AddTrim(set, "Prizes", CachedMesh(Prizes), {.position = {-kPostX + 0.2f, kRoofY - 2.2f, 1.6f}});
   AddBalloons(set);
   AddModel(set, "Counter", CachedMesh(Counter), {.position = {0, 0.35f, -7.6f}});
 }
