@@ -88,9 +88,11 @@ TEST_F(PepperShootTest, EveryRowCanBeAimedAtAndHitAcrossTheStand) {
   frameSeconds = 1.0 / 30;  // A bag covers a whole unit between two frames.
   Play();
   for (const Lane& lane : kLanes) {
-    // Each row in a level of its own, before the goal stops the cannon.
+    // Each row in a level of its own, before the goal stops the cannon. Only the duck under test swims.
     const float scale = Manager().GetNode().FindDescendant("Set")->LocalScale().x;
+    Round().Spawner().StopSpawning();
     const auto ducks = Round().Spawner().Ducks();
+    for (const Ref<DuckBehaviour>& duck : ducks) duck->GetNode().SetActive(false);
     for (int i = 0; i < 3; ++i) {
       const float x = 3.4f * static_cast<float>(i - 1);
       const Vec3 place = Vec3(x, lane.y, lane.z) * scale;
