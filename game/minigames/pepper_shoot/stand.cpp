@@ -133,7 +133,8 @@ void AddStand(Node& set) {
   for (size_t i = 0; i < kLanes.size(); ++i) {
     const float shade = 0.06f * static_cast<float>(i);
     AddModel(set, "WaveRow", CachedMesh([shade] { return Row(shade); }, static_cast<int>(i)),
-             {.position = {0, kLanes[i].y, kLanes[i].z}});
+             {.position = {0, kLanes[i].y, kLanes[i].z}})
+        .Add<Bob>({.distance = 0.12f, .period = 2.4f, .axis = kRight, .phase = 0.5f * static_cast<float>(i % 2)});
   }
 
   AddModel(set, "Skirt", CachedMesh(Skirt), {.position = {0, kLanes[0].y - 0.62f, kLanes[0].z - 0.62f}});

@@ -14,7 +14,7 @@ struct Lane {
 
 inline constexpr std::array<Lane, 3> kLanes{{{0.55f, 2.6f}, {2.35f, 2.85f}, {4.15f, 3.1f}}};
 /// Ducks come in from behind the right-hand post.
-inline constexpr float kSpawnX = 6.5f;
+inline constexpr float kSpawnX = 4.4f;
 /// The painted board behind the water.
 inline constexpr float kBackdropZ = 4.2f;
 

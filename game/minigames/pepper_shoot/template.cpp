@@ -154,7 +154,7 @@ DuckShootUIHandler& AddScoreBoard(Node& canvas) {
 }
 
 /// The stand's keeper, who cheers every duck that goes down and sighs at every splash on the board.
-art::Eater& AddKeeper(Node& set, Node& crosshair) {
+art::Eater& AddKeeper(Node& set, Node& crosshair, DuckSpawner& spawner) {
   art::Eater& keeper = art::AddEater(set,
                                      {.look = {.skin = art::kSkinTan,
                                                .hair = art::Hair::Curly,
@@ -168,6 +168,9 @@ art::Eater& AddKeeper(Node& set, Node& crosshair) {
   keeper.Watch(crosshair);
   DuckBehaviour::DuckDown.Connect(keeper, [&keeper](bool) { keeper.React(art::Mood::Cheering, 1.2f); });
   WaterBagBehaviour::DuckMissed.Connect(keeper, [&keeper] { keeper.React(art::Mood::Sad, 0.8f); });
+  spawner.Spawned.Connect(keeper, [&keeper](DuckBehaviour& duck) {
+    if (duck.IsBonusDuck()) keeper.React(art::Mood::Eager, 1.5f);
+  });
   return keeper;
 }
 
@@ -211,10 +214,11 @@ MiniGameManager& Build(Node& root) {
   auto& cannon = parts.xObject->Add<DuckCannonController>(std::move(cannonSettings));
   DressCannon(cannon, parts, set);
 
+  DuckSpawner& spawner = AddDucks(set);
   auto& play = root.AddChild("GamePlay")
                    .Add<DuckShootGamePlay>(
-                       {.player = cannon, .duckSpawner = AddDucks(set), .uiHandler = board, .crosshair = crosshair});
-  AddKeeper(set, crosshair);
+                       {.player = cannon, .duckSpawner = spawner, .uiHandler = board, .crosshair = crosshair});
+  AddKeeper(set, crosshair, spawner);
 
   auto& game = root.Add<DuckShootMiniGameManager>({.camera = camera, .canvas = canvas.Get<Canvas>(), .gamePlay = play});
   play.ScoreGained.Connect(camera, [&camera, &set](int) {
