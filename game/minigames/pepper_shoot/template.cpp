@@ -39,7 +39,6 @@ constexpr float kCrosshairZ = 1.2f;
 constexpr float kSetScale = 2;
 constexpr int kBagCount = 16;
 constexpr int kDuckCount = 8;
-constexpr float kDuckScale = 1;
 constexpr Color kWaterDrop = Color::Hex(0x4FC3FF);
 constexpr Color kBonusBody = Color::Hex(0xFFD54A);
 constexpr Vec3 kKeeperSeat{-1.48f, 1.3f, -6.9f};
@@ -116,7 +115,7 @@ DuckBehaviour& AddDuck(Node& set, bool isBonus) {
   Node& node = set.AddChild(isBonus ? "BonusDuck" : "Duck", {.active = false, .layer = kDuckLayer});
   // Deep enough for a bag that covers a whole unit between two frames.
   node.Add<BoxCollider>({.size = {1.8f, 2.1f, 1.6f}, .center = {-0.1f, 0.95f, 0}, .trigger = true});
-  Node& floater = node.AddChild("Float", {.scale = Vec3(kDuckScale)});
+  Node& floater = node.AddChild("Float");
   const Color body = isBonus ? kBonusBody : art::kYellow;
   art::AddModel(floater, "Body", art::CachedMesh([&] { return DuckBody(body, body.Darker(0.12f)); }, isBonus), {},
                 {.glow = isBonus ? 0.25f : 0});
