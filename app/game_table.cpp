@@ -19,6 +19,7 @@
 #include "game/minigames/offers/recipes.h"
 #include "game/minigames/pepper_ninja/template.h"
 #include "game/minigames/pepper_pipe/template.h"
+#include "game/minigames/pepper_shoot/template.h"
 #include "game/minigames/pepper_shredder/template.h"
 #include "game/minigames/peppermeter/template.h"
 #include "game/minigames/pick_the_papper/template.h"
@@ -45,6 +46,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
       pepper_pipe::Template(),      block_puzzle::Template(),
       swap_peppers::Template(),     memory_match::Template(),
+      pepper_shoot::Template(),
   };
 }
 

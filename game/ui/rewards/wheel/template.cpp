@@ -5,7 +5,6 @@
 #include "game/art/scenery/stage.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/hosting/mini_game_system_manager.h"
-#include "game/ui/rewards/tools/rewarded_object_manager.h"
 #include "game/ui/rewards/wheel/views/buttons.h"
 #include "game/ui/rewards/wheel/views/tent.h"
 #include "game/ui/rewards/wheel/views/wheel_view.h"
@@ -17,9 +16,8 @@ namespace {
 
 constexpr art::Shot kShot{.from = {0, 8, -18.5f}, .at = {0, 3.7f, 0}, .fieldOfView = 38};
 
-bool HasTools(const MiniGameTemplate& game) {
-  return std::ssize(game.rewardedItems) >= RewardedObjectManager::kItemCount;
-}
+/// A game with a tool beyond the free one. One that has only item 1 offers it alone.
+bool HasTools(const MiniGameTemplate& game) { return game.rewardedItems.size() >= 2; }
 
 zestivo::Template<RewardedWheel> MegaWheel(Showman& showman, const Tools& tools) {
   const auto build = [showman = Ref(showman), tools](Node& root) -> RewardedWheel& {

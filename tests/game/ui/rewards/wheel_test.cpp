@@ -170,6 +170,18 @@ TEST_F(WheelTest, AToolThatIsOwnedByThenPaysMoney) {
   EXPECT_EQ(StatusOf(2), ItemStatus::Unlock);
 }
 
+TEST_F(WheelTest, AGameThatPlaysOnlyItsFirstToolOffersThatOneAlone) {
+  content.miniGames = MiniGames();
+  Start("Va Sa");
+  const RewardedWheel& wheel = *Level().RewardedWheel;
+  EXPECT_TRUE(wheel.Slices()[wheel.FindTargetSlice(TargetSlice::Item1)]->IsItem());
+  EXPECT_FALSE(wheel.Slices()[wheel.FindTargetSlice(TargetSlice::Item2)]->IsItem());
+
+  EXPECT_EQ(SpinMegaWheel(), TargetSlice::Item2);
+  EXPECT_GT(GameData::Score.Get(), 0);
+  EXPECT_EQ(GameManager::RewardedObjectManager().GetItemData(MiniGameTypes::PepperShoot, 2), ItemStatus::Lock);
+}
+
 /// The parameter is the entry of a shipped level that offers item 2.
 class WheelToolTest : public WheelTest, public testing::WithParamInterface<std::string> {
  protected:

@@ -75,10 +75,12 @@ Slice& AddSlice(Node& node, const Prize& prize, const Tools& tools, Node& prizeS
                            .moneyReward = prize.money,
                            .moneySlice = AddMoneyPiece(node, prize.money),
                            .targetTransform = prizeSpot};
-  if (prize.kind != TargetSlice::Item1 && prize.kind != TargetSlice::Item2) return node.Add<Slice>(settings);
+  const int toolID = prize.kind == TargetSlice::Item1 ? 1 : prize.kind == TargetSlice::Item2 ? 2 : 0;
+  // A game without that tool pays the slice's money instead.
+  if (toolID == 0 || toolID >= std::ssize(tools.items)) return node.Add<Slice>(settings);
 
   settings.isItem = true;
-  settings.toolID = prize.kind == TargetSlice::Item1 ? 1 : 2;
+  settings.toolID = toolID;
   const RewardedItem& tool = tools.items.at(settings.toolID);
   settings.itemSlice = AddToolPiece(node, tool);
   Slice& slice = node.Add<Slice>(settings);
