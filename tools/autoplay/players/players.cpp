@@ -29,6 +29,7 @@ Player PlayCollectPeppersBlower;
 Player PlayPepperPipe;
 Player PlayBlockPuzzle;
 Player PlaySwapPeppers;
+Player PlaySortPeppers;
 Player PlayMemoryMatch;
 
 namespace {
@@ -64,6 +65,7 @@ constexpr Row kPlayers[] = {
     {"PepperPipe", PlayPepperPipe},
     {"BlockPuzzle", PlayBlockPuzzle},
     {"SwapPeppers", PlaySwapPeppers},
+    {"SortPeppers", PlaySortPeppers},
     {"MemoryMatch", PlayMemoryMatch},
     // clang-format on
 };
