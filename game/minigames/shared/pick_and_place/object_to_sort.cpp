@@ -21,7 +21,6 @@ void ObjectToSort::OnPointerDown() {
 
 void ObjectToSort::OnPointerUp() {
   if (!std::exchange(_onDrag, false)) return;
-  VibrationManager::Vibrate(HapticKind::MediumImpact);
   Node& model = *_settings.model;
   if (_settings.options.lift == PieceOptions::Lift::RaiseBy) {
     model.MoveBy(kDown * _settings.options.liftHeight);
@@ -29,10 +28,13 @@ void ObjectToSort::OnPointerUp() {
     Tween::MoveLocalY(model, 0, kSlideSeconds);
   }
   ObjectPlace* place = _place.Get();
-  if (!place) return;
-  place->Occupant = this;
-  _slide = Tween::Move(GetNode(), place->Anchor().Position(), kSlideSeconds).Eased(Ease::OutQuart);
-  Released.Raise(*place);
+  if (place) {
+    place->Occupant = this;
+    _slide = Tween::Move(GetNode(), place->Anchor().Position(), kSlideSeconds).Eased(Ease::OutQuart);
+    Released.Raise(*place);
+  }
+  // After the game's check, whose own haptic (a group done, the win) would be dropped behind this one.
+  VibrationManager::Vibrate(HapticKind::MediumImpact);
 }
 
 void ObjectToSort::Seat(ObjectPlace& place) {
