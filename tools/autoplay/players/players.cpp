@@ -30,6 +30,7 @@ Player PlayPepperPipe;
 Player PlayBlockPuzzle;
 Player PlaySwapPeppers;
 Player PlaySortPeppers;
+Player PlaySunBedSorting;
 Player PlayMemoryMatch;
 
 namespace {
@@ -66,6 +67,7 @@ constexpr Row kPlayers[] = {
     {"BlockPuzzle", PlayBlockPuzzle},
     {"SwapPeppers", PlaySwapPeppers},
     {"SortPeppers", PlaySortPeppers},
+    {"SunBedSorting", PlaySunBedSorting},
     {"MemoryMatch", PlayMemoryMatch},
     // clang-format on
 };
