@@ -58,7 +58,7 @@ ObjectToSort& AddVegetable(Node& level, int kind, Vec3 at, float turn) {
   node.Add<BoxCollider>({.size = kVegetableBox, .center = {0, 0.5f, 0}, .trigger = true});
   Node& model = node.AddChild("Model");
   art::AddModel(model, "Pepper", VegetableModel(kind),
-                {.position = {0, 0.5f, 0}, .euler = {0, turn, 0}, .scale = Vec3(kModelScale)});
+                {.position = {0, 0.5f, 0}, .euler = {0, turn, 0}, .scale = Vec3(kind == 2 ? 0.85f : kModelScale)});
   return node.Add<ObjectToSort>({.model = model, .kind = kind, .options = kOptions});
 }
 

@@ -29,9 +29,9 @@ Animator& AddMoves(Node& body) {
       .AddState("Done",
                 Clip(0.7f)
                     .Position(body, {{0, kZero}, {0.25f, {0, 0.7f, 0}, Ease::OutQuad}, {0.5f, kZero, Ease::InQuad}})
-                    .Euler(body, {{0, kZero}, {0.5f, {0, 360, 0}, Ease::InOutSine}, {0.7f, {-22, 360, 0}}}))
+                    .Euler(body, {{0, kZero}, {0.5f, {0, 360, 0}, Ease::InOutSine}, {0.7f, {25, 360, 0}}}))
       .Then("Sunbathing");
-  animator.AddState("Sunbathing", Clip(1).Euler(body, {{0, {-22, 0, 0}}, {1, {-22, 0, 0}}}).Looping());
+  animator.AddState("Sunbathing", Clip(1).Euler(body, {{0, {25, 0, 0}}, {1, {25, 0, 0}}}).Looping());
   animator.AnyState().OnTrigger("Done", "Done").OnTrigger("Placed", "Placed");
   return animator;
 }
