@@ -1,9 +1,12 @@
+#include <gtest/gtest-spi.h>
+
 #include "engine/physics/colliders.h"
 #include "engine/platform/haptics.h"
 #include "game/art/scenery/stage.h"
 #include "game/minigames/shared/pick_and_place/input_container.h"
 #include "game/minigames/shared/pick_and_place/object_to_sort.h"
 #include "game/minigames/shared/pick_and_place/sorting_board.h"
+#include "tests/game/minigames/shared/sorting_search.h"
 #include "tests/support/game/framework_test.h"
 
 namespace zestivo::pick_and_place {
@@ -278,6 +281,12 @@ TEST(SortingBoardTest, TheSolutionWinsFromMixedBoardsAndGivesUpOnKindsThatCannot
     EXPECT_TRUE(played.IsWon());
   }
   EXPECT_THAT(Board({1, 1, 2, 0, 0, 0}, true).Solution(), IsEmpty());
+}
+
+// The search that the levels' tests rely on must notice a board that cannot be won.
+TEST(SortingBoardTest, TheSearchOverReachableStatesFindsADeadEnd) {
+  EXPECT_NONFATAL_FAILURE(ExpectSortableFromEveryReachableState(Board({1, 1, 2, 1, 0, 0}, true)), "No way to the win");
+  EXPECT_GT(ExpectSortableFromEveryReachableState(Board({1, 2, 2, 1, 0, 0}, true, 2)), 5u);
 }
 
 }  // namespace

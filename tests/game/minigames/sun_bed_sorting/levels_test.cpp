@@ -1,10 +1,10 @@
-#include <deque>
 #include <set>
 
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "tests/game/minigames/shared/sorting_search.h"
 #include "tests/game/minigames/sun_bed_sorting/sun_bed_test.h"
 
 namespace zestivo::sun_bed_sorting {
@@ -17,37 +17,12 @@ class SunBedLevelsTest : public SunBedTest, public testing::WithParamInterface<i
   SunBedLevelsTest() { Play(GetParam()); }
 };
 
-bool Solves(SortingBoard board, const std::vector<std::pair<int, int>>& moves) {
-  for (const auto& [from, to] : moves) {
-    if (!board.CanMove(from, to)) return false;
-    board.Move(from, to);
-  }
-  return board.IsWon();
-}
-
 // The restart button is hidden, so there must be no dead end: every state that the player can reach is visited,
 // breadth first, and a way to the win is shown from each. A group that fills with one colour locks in for good.
 TEST_P(SunBedLevelsTest, EveryReachablePositionCanStillBeSorted) {
-  constexpr size_t kMostStates = 300'000;
-  const SortingBoard start = Now();
+  const pick_and_place::SortingBoard start = Now();
   ASSERT_FALSE(start.IsWon());
-  std::set<std::vector<int>> seen{start.Canonical()};
-  std::deque<SortingBoard> queue{start};
-  while (!queue.empty()) {
-    const SortingBoard board = queue.front();
-    queue.pop_front();
-    ASSERT_TRUE(board.IsWon() || Solves(board, board.Solution()));
-    for (int from = 0; from < std::ssize(board.pieces); ++from) {
-      for (int to = 0; to < std::ssize(board.pieces); ++to) {
-        if (!board.CanMove(from, to)) continue;
-        SortingBoard next = board;
-        next.Move(from, to);
-        if (seen.insert(next.Canonical()).second) queue.push_back(std::move(next));
-      }
-    }
-    ASSERT_LE(seen.size(), kMostStates);
-  }
-  EXPECT_GT(seen.size(), 100u);
+  EXPECT_GT(pick_and_place::ExpectSortableFromEveryReachableState(start), 100u);
 }
 
 TEST_P(SunBedLevelsTest, ColoursComeInThreesOnFourGroupsOfThreeBeds) {
