@@ -97,11 +97,16 @@ void AddParasol(Node& board, const std::vector<Bed>& beds, int group) {
   const Vec3 last = beds.at(group * kPlacesPerGroup + kPlacesPerGroup - 1).center;
   const Vec3 middle = (first + last) * 0.5f;
   const float side = middle.x < 0 || (middle.x == 0 && group % 2 == 0) ? -1 : 1;
-  const Vec3 at = beds.at(group * kPlacesPerGroup).across ? Vec3(middle.x + side * 2.1f, 0, middle.z + 0.4f)
-                                                          : Vec3(side * 3.3f, 0, middle.z + 0.5f);
+  Vec3 at{side * 3.3f, 0, middle.z + 0.5f};
+  if (beds.at(group * kPlacesPerGroup).across) {
+    at = {middle.x + side * 2.1f, 0, middle.z + 0.4f};
+  } else if (first.x == last.x) {
+    // Columns have theirs at the sides, one above another, so that none hides the water's edge.
+    at = {group < 2 ? -3.5f : 3.5f, 0, group % 2 == 0 ? 3.4f : 0.2f};
+  }
   const Color stripe = kGroupColors.at(group);
   AddModel(board, "Parasol", CachedMesh([stripe] { return Parasol(stripe); }, stripe),
-           {.position = at, .euler = {0, 0, -side * 8}});
+           {.position = at, .euler = {0, 0, at.x < 0 ? 8.0f : -8.0f}});
 }
 
 Eater& AddBather(Node& board, const BeachLayout& layout) {

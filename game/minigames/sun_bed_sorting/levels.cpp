@@ -11,6 +11,9 @@ std::vector<Bed> BedsOf(Arrangement arrangement) {
       if (arrangement == Arrangement::Rows) {
         // Rows of three beds, each bed's head towards the sea.
         beds.push_back({{(i - 1) * 1.55f, 0, 4.4f - group * 2.25f}});
+      } else if (arrangement == Arrangement::Columns) {
+        // Columns of three beds, one behind another.
+        beds.push_back({{(group - 1.5f) * 1.6f, 0, 3.8f - i * 2.3f}});
       } else {
         // Blocks of three beds, one above another on the screen, two blocks across and two deep.
         const float x = group % 2 ? 1.3f : -1.3f;
@@ -37,9 +40,9 @@ const std::vector<BeachLayout>& BeachLayouts() {
                   .shirt = art::kYellow,
                   .scarf = art::kSkyBlue},
        .batherAt = {-1.6f, 1.2f, 8.2f}},
-      // Three colours, nine peppers, in rows.
+      // Three colours, nine peppers, in columns.
       {.level = {{Green, Red, Blue, Empty, Blue, Green, Red, Empty, Red, Blue, Green, Empty}},
-       .arrangement = Arrangement::Rows,
+       .arrangement = Arrangement::Columns,
        .bather = {.skin = art::kSkinDark,
                   .hair = art::Hair::Quiff,
                   .hairColor = Color::Hex(0x1E1410),

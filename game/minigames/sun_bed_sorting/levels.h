@@ -19,8 +19,9 @@ struct SunBedSortingLevel {
   std::array<ObjectToSortType, kPlaces> levelObjects;
 };
 
-/// Where the beds stand: four rows of three facing the sea, or four blocks of three side by side.
-enum class Arrangement { Rows, Blocks };
+/// Where the beds stand: four rows of three facing the sea, four columns of three running down the beach, or four
+/// blocks of three beds that lie across it.
+enum class Arrangement { Rows, Columns, Blocks };
 
 struct BeachLayout {
   SunBedSortingLevel level;

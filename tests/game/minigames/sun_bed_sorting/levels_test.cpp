@@ -109,6 +109,11 @@ TEST_P(SunBedLevelsTest, AfterCarelessPlayThePeppersStillSortToTheWin) {
   EXPECT_THAT(finishes, testing::ElementsAre(true));
 }
 
+TEST(SunBedLayoutsTest, EveryBeachSetsItsBedsOutInAWayOfItsOwn) {
+  std::set<Arrangement> arrangements;
+  for (const BeachLayout& layout : BeachLayouts()) EXPECT_TRUE(arrangements.insert(layout.arrangement).second);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SunBedLevelsTest, testing::Range(0, static_cast<int>(BeachLayouts().size())));
 
 }  // namespace
