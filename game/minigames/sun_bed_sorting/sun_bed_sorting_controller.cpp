@@ -7,7 +7,7 @@
 namespace zestivo::sun_bed_sorting {
 
 void SunBedPiece::Init(ObjectToSortType objectType, ObjectPlace& startPlace) {
-  objectToSortType = objectType;
+  _objectToSortType = objectType;
   _settings.piece->Seat(startPlace);
 }
 
@@ -52,10 +52,10 @@ void SunBedSortingController::Init(int levelIndex) {
   Instance = this;
   _board = _boards.at(levelIndex);
   _board->GetNode().SetActive(true);
-  const BeachBoard::Settings& board = _board->Settings_;
+  const BeachBoard& board = *_board;
   for (int i = 0; i < kPlaces; ++i) {
-    ObjectPlace& place = *board.objectPlaces.at(i);
-    const ObjectToSortType type = board.level.levelObjects.at(i);
+    ObjectPlace& place = *board.Places().at(i);
+    const ObjectToSortType type = board.Level().levelObjects.at(i);
     SetGhost(place, _settings.ghostMat);
     if (type == ObjectToSortType::Empty) {
       place.ShowHighlight(true);
@@ -64,7 +64,7 @@ void SunBedSortingController::Init(int levelIndex) {
     SunBedPiece& piece = _settings.objectToSortPrefab(_board->GetNode(), type, place.Anchor().Position());
     piece.Init(type, place);
     Wire(piece);
-    objectToSorts.emplace_back(piece);
+    _objectToSorts.emplace_back(piece);
   }
   ControlLevel();
 }
@@ -92,18 +92,18 @@ void SunBedSortingController::Wire(SunBedPiece& piece) {
     SetGhost(place, _settings.ghostMat);
     // From the next frame on, once the check is through.
     Tween::After(piece, 0, [this, &piece] {
-      if (controlLevelFinished && !piece.IsPlacedRight()) piece.ModelAnimator().SetTrigger("Placed");
+      if (_controlLevelFinished && !piece.IsPlacedRight()) piece.ModelAnimator().SetTrigger("Placed");
     });
   });
 }
 
 void SunBedSortingController::ControlLevel() {
-  controlLevelFinished = false;
+  _controlLevelFinished = false;
   ControlPlacements.Raise();
   const bool allLocked =
-      std::ranges::all_of(objectToSorts, [](const Ref<SunBedPiece>& piece) { return piece->IsPlacedRight(); });
+      std::ranges::all_of(_objectToSorts, [](const Ref<SunBedPiece>& piece) { return piece->IsPlacedRight(); });
   for (const Ref<ObjectPlace>& place : ObjectPlaces()) place->ShowHighlight(!place->Occupant);
-  controlLevelFinished = true;
+  _controlLevelFinished = true;
   if (allLocked) Win();
 }
 
@@ -118,7 +118,7 @@ void SunBedSortingController::Win() {
 
 pick_and_place::SortingBoard SunBedSortingController::ToBoard() const {
   pick_and_place::SortingBoard board{.groupSize = kPlacesPerGroup, .locksGroups = true};
-  for (const Ref<ObjectPlaceControl>& group : _board->Settings_.groups) {
+  for (const Ref<ObjectPlaceControl>& group : _board->Groups()) {
     for (const Ref<ObjectPlace>& place : group->Places()) {
       const pick_and_place::ObjectToSort* piece = place->Occupant.Get();
       board.pieces.push_back(piece ? 1 + static_cast<int>(piece->GetNode().Get<SunBedPiece>().Type())

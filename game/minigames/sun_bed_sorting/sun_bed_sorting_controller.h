@@ -29,14 +29,14 @@ class SunBedPiece final : public Component {
 
   pick_and_place::ObjectToSort& Piece() const { return *_settings.piece; }
   Animator& ModelAnimator() const { return *_settings.modelAnimator; }
-  ObjectToSortType Type() const { return objectToSortType; }
+  ObjectToSortType Type() const { return _objectToSortType; }
   /// Its group has locked in: it can no longer be taken up.
   bool IsPlacedRight() const { return !_settings.piece->IsInteractable; }
   void LockIn();
 
  private:
   Settings _settings;
-  ObjectToSortType objectToSortType = ObjectToSortType::Red;
+  ObjectToSortType _objectToSortType = ObjectToSortType::Red;
 };
 
 class SunBedSortingController;
@@ -74,9 +74,15 @@ class BeachBoard final : public Component {
     SunBedSortingLevel level;
   };
 
-  explicit BeachBoard(Settings settings) : Settings_(std::move(settings)) {}
+  explicit BeachBoard(Settings settings) : _settings(std::move(settings)) {}
 
-  const Settings Settings_;
+  /// The beds, group by group.
+  const std::vector<Ref<ObjectPlace>>& Places() const { return _settings.objectPlaces; }
+  const std::vector<Ref<ObjectPlaceControl>>& Groups() const { return _settings.groups; }
+  const SunBedSortingLevel& Level() const { return _settings.level; }
+
+ private:
+  Settings _settings;
 };
 
 /// Peppers of three colours are carried between sun beds until each group of three beds holds one colour. A group
@@ -105,12 +111,12 @@ class SunBedSortingController final : public Component {
   void GetScore(int score);
   void Win();
 
-  const std::vector<Ref<SunBedPiece>>& ObjectToSorts() const { return objectToSorts; }
-  const std::vector<Ref<ObjectPlace>>& ObjectPlaces() const { return _board->Settings_.objectPlaces; }
+  const std::vector<Ref<SunBedPiece>>& ObjectToSorts() const { return _objectToSorts; }
+  const std::vector<Ref<ObjectPlace>>& ObjectPlaces() const { return _board->Places(); }
   BeachBoard& Board() const { return *_board; }
   /// The rules' view of the beds as they are now.
   pick_and_place::SortingBoard ToBoard() const;
-  bool ControlLevelFinished() const { return controlLevelFinished; }
+  bool ControlLevelFinished() const { return _controlLevelFinished; }
   bool IsWon() const { return _won; }
 
   /// Each group runs its check.
@@ -128,8 +134,8 @@ class SunBedSortingController final : public Component {
   Settings _settings;
   std::vector<Ref<BeachBoard>> _boards;
   Ref<BeachBoard> _board;
-  std::vector<Ref<SunBedPiece>> objectToSorts;
-  bool controlLevelFinished = true;
+  std::vector<Ref<SunBedPiece>> _objectToSorts;
+  bool _controlLevelFinished = true;
   bool _won = false;
 };
 

@@ -37,7 +37,7 @@ TEST_P(SunBedLevelsTest, ColoursComeInThreesOnFourGroupsOfThreeBeds) {
   }
   // Every bed is in exactly one group, and the groups list the beds in the board's order.
   std::vector<const ObjectPlace*> grouped;
-  for (const Ref<ObjectPlaceControl>& group : Controller().Board().Settings_.groups) {
+  for (const Ref<ObjectPlaceControl>& group : Controller().Board().Groups()) {
     ASSERT_EQ(std::ssize(group->Places()), kPlacesPerGroup);
     for (const Ref<ObjectPlace>& place : group->Places()) grouped.push_back(place.Get());
   }
