@@ -25,6 +25,8 @@
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
+#include "game/minigames/sort_peppers/template.h"
+#include "game/minigames/sun_bed_sorting/template.h"
 #include "game/minigames/swap_peppers/template.h"
 #include "game/minigames/throw_halo/template.h"
 #include "game/ui/rewards/wheel/template.h"
@@ -46,7 +48,8 @@ std::vector<MiniGameTemplate> MiniGames() {
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
       pepper_pipe::Template(),      block_puzzle::Template(),
       swap_peppers::Template(),     memory_match::Template(),
-      pepper_shoot::Template(),
+      pepper_shoot::Template(),     sort_peppers::Template(),
+      sun_bed_sorting::Template(),
   };
 }
 

@@ -29,6 +29,8 @@ Player PlayCollectPeppersBlower;
 Player PlayPepperPipe;
 Player PlayBlockPuzzle;
 Player PlaySwapPeppers;
+Player PlaySortPeppers;
+Player PlaySunBedSorting;
 Player PlayMemoryMatch;
 Player PlayPepperShoot;
 
@@ -65,6 +67,8 @@ constexpr Row kPlayers[] = {
     {"PepperPipe", PlayPepperPipe},
     {"BlockPuzzle", PlayBlockPuzzle},
     {"SwapPeppers", PlaySwapPeppers},
+    {"SortPeppers", PlaySortPeppers},
+    {"SunBedSorting", PlaySunBedSorting},
     {"MemoryMatch", PlayMemoryMatch},
     {"PepperShoot", PlayPepperShoot},
     // clang-format on
