@@ -23,6 +23,7 @@
 #include "game/minigames/peppermeter/template.h"
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
+#include "game/minigames/rolling_pepper/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
 #include "game/minigames/swap_peppers/template.h"
 #include "game/minigames/throw_halo/template.h"
@@ -45,6 +46,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
       pepper_pipe::Template(),      block_puzzle::Template(),
       swap_peppers::Template(),     memory_match::Template(),
+      rolling_pepper::Template(),
   };
 }
 
