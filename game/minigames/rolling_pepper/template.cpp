@@ -1,7 +1,6 @@
 #include "game/minigames/rolling_pepper/template.h"
 
 #include "engine/physics/colliders.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/ui/touch_surface.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/celebration.h"
@@ -49,7 +48,6 @@ RollingPepperLevel& BuildLevel(Node& level, const Layout& layout) {
       pallet, "Boards",
       art::CachedMesh([&layout] { return Pallet(layout.length, layout.pallet); }, layout.length, layout.pallet));
   pallet.Add<BoxCollider>({.size = {2 * kPalletHalfWidth, kPalletThickness, layout.length}});
-  pallet.Add<RigidBody>({.kinematic = true});
   Node& end = platform.AddChild("MoveTarget", {.position = {0, y, EndZ(layout.length)}});
   for (const Load& load : layout.loads) {
     AddCargo(pallet, load.cargo, {load.x, kPalletThickness / 2, layout.length / 2 - load.ahead}, load.yaw);
