@@ -205,7 +205,7 @@ void AddPackingHouse(Node& root) {
   AddTrim(set, "Chilies", CachedMesh(ChiliString), {.position = {-3.7f, 6.6f, kWallZ - 0.3f}});
   AddTrim(set, "MoreChilies", CachedMesh(ChiliString), {.position = {3.7f, 6.6f, kWallZ - 0.3f}});
   AddDoorway(set);
-  AddModel(set, "Stacks", CachedMesh(Stacks));
+  AddTrim(set, "Stacks", CachedMesh(Stacks));
   AddLamps(set);
 }
 
@@ -217,7 +217,8 @@ std::vector<Ref<Animator>> AddRollerLine(Node& root) {
   for (int i = 0; i < kRollers; ++i) {
     Node& axle = line.AddChild(
         "Roller", {.position = {0, kRollerTop - kRollerRadius, kFirstRollerZ + kRollerStep * static_cast<float>(i)}});
-    Node& turning = AddModel(axle, "Cylinder", roller);
+    // Under the pallet their shadows would not show.
+    Node& turning = AddTrim(axle, "Cylinder", roller);
     auto& animator = axle.Add<Animator>();
     animator.AddState("Roll", Clip(kTurnSeconds)
                                   .Looping()

@@ -57,12 +57,13 @@ RollingPepperLevel& BuildLevel(Node& level, const Layout& layout) {
   const Taster taster = AddTaster(level, layout.taster, pallet);
   CharacterTrigger& trigger = taster.controller->Trigger();
   trigger.Swallowing.Connect(trigger, [&trigger, &level](PlatformObject& item) {
-    const Vec3 at = trigger.GetNode().Position() + Vec3(0, 0.4f, -0.2f);
+    // Seeds spray from the mouth and hearts rise over the hat; a bad bite comes back out as a green puff.
+    const Vec3 mouth = trigger.GetNode().Position() + Vec3(0, 1.3f, -0.5f);
     if (item.PositiveConsumable()) {
-      art::ScatterSeeds(level, at, {.scale = 0.8f});
-      art::BurstHearts(level, at + Vec3(0, 1.2f, 0), {.scale = 0.6f});
+      art::ScatterSeeds(level, mouth, {.scale = 0.6f});
+      art::BurstHearts(level, mouth + Vec3(0, 1.9f, 0.4f), {.scale = 0.5f});
     } else {
-      art::PuffSmoke(level, at + Vec3(0, 0.6f, 0), kSpit, {.scale = 1.1f});
+      art::PuffSmoke(level, mouth + Vec3(0, 0, -0.3f), kSpit, {.scale = 0.6f, .direction = kBack});
     }
   });
   taster.controller->CharacterAnimator().StateEntered.Connect(level, [&level, &trigger](const std::string& state) {
