@@ -18,6 +18,8 @@ constexpr Color kSole = Color::Hex(0x3A2A26);
 constexpr Color kTin = Color::Hex(0xC9D3DE);
 constexpr Color kLabel = Color::Hex(0x3E9C8E);
 constexpr Color kStone = Color::Hex(0x8E8A94);
+/// Everything on the pallet is a little larger than life, to read at a glance.
+constexpr float kCargoScale = 1.2f;
 
 /// An old boot with its toe towards +z, standing on y = 0.
 Shape Boot() {
@@ -86,7 +88,9 @@ Kind KindOf(Cargo cargo) {
 PlatformObject& AddCargo(Node& pallet, Cargo cargo, Vec3 at, float yaw) {
   const Kind kind = KindOf(cargo);
   Node& node = pallet.AddChild(IsPepper(cargo) ? "Pepper" : "BadItem",
-                               {.position = at + Vec3(0, kind.box.y / 2 + 0.01f, 0), .euler = {0, yaw, 0}});
+                               {.position = at + Vec3(0, kCargoScale * kind.box.y / 2 + 0.01f, 0),
+                                .euler = {0, yaw, 0},
+                                .scale = Vec3(kCargoScale)});
   if (kind.bad) {
     AddModel(node, "Model", CachedMesh(kind.bad), {.position = {0, -kind.box.y / 2, 0}});
   } else {
