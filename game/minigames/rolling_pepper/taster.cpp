@@ -1,5 +1,6 @@
 #include "game/minigames/rolling_pepper/taster.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/colliders.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/shapes/solids.h"
@@ -81,6 +82,37 @@ class Lookout final : public Component {
   Ref<Node> _mouth;
 };
 
+/// Swings the tub on its ropes as the trolley runs along the rail: it trails behind and swings back when it stops.
+/// Only a little, since the mouth that eats stays under the trolley.
+class Pendulum final : public Component {
+ public:
+  static constexpr float kDegreesPerSpeed = 2.5f;
+  static constexpr float kMaxDegrees = 7;
+  static constexpr float kSharpness = 7;
+
+  struct Settings {
+    Ref<Node> trolley;  ///< What runs along the rail; the pendulum hangs from it.
+  };
+  explicit Pendulum(Settings settings) : _trolley(settings.trolley) {}
+
+ private:
+  void OnStart() override { _lastX = _trolley->Position().x; }
+  void OnLateUpdate() override {
+    const float seconds = Time::Delta();
+    if (seconds <= 0) return;
+    const float x = _trolley->Position().x;
+    const float speed = (x - _lastX) / seconds;
+    _lastX = x;
+    const float wanted = std::clamp(-speed * kDegreesPerSpeed, -kMaxDegrees, kMaxDegrees);
+    _degrees = Lerp(_degrees, wanted, Damp(kSharpness, seconds));
+    GetNode().SetLocalEuler({0, 0, _degrees});
+  }
+
+  Ref<Node> _trolley;
+  float _lastX = 0;
+  float _degrees = 0;
+};
+
 Animator& AddActs(Node& swing, Eater& eater) {
   auto& animator = swing.Add<Animator>();
   animator.AddState("Idle", Clip(3.2f).Looping().Euler(swing, {{0, kZero},
@@ -139,8 +171,13 @@ Taster AddTaster(Node& level, const EaterLook& look, Node& pallet) {
   Node& rig = level.AddChild("Character", {.position = {0, kTubBottom, kRigZ}});
   Node& target = rig.AddChild("Target");
   Node& model = rig.AddChild("Model");
-  AddModel(model, "Hanger", CachedMesh(Hanger));
-  Node& swing = model.AddChild("Swing");
+  // The tub swings from the trolley, at the top of the ropes.
+  const Vec3 trolley{0, kRailHeight - kTubBottom - 0.25f, 0};
+  Node& pendulum = model.AddChild("Pendulum", {.position = trolley});
+  pendulum.Add<Pendulum>({.trolley = model});
+  Node& drop = pendulum.AddChild("Drop", {.position = -trolley});
+  AddModel(drop, "Hanger", CachedMesh(Hanger));
+  Node& swing = drop.AddChild("Swing");
   AddModel(swing, "Tub", CachedMesh(Tub));
   Eater& eater = AddEater(swing, {.look = look, .mood = Mood::Eager, .chinUp = 14},
                           {.position = {0, kHeadHeight, 0.05f}, .scale = Vec3(kEaterScale)});
