@@ -24,6 +24,7 @@
 #include "game/minigames/peppermeter/template.h"
 #include "game/minigames/pick_the_papper/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
+#include "game/minigames/rolling_pepper/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
 #include "game/minigames/sort_peppers/template.h"
 #include "game/minigames/sun_bed_sorting/template.h"
@@ -49,7 +50,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pepper_pipe::Template(),      block_puzzle::Template(),
       swap_peppers::Template(),     memory_match::Template(),
       pepper_shoot::Template(),     sort_peppers::Template(),
-      sun_bed_sorting::Template(),
+      sun_bed_sorting::Template(),  rolling_pepper::Template(),
   };
 }
 

@@ -33,6 +33,7 @@ Player PlaySortPeppers;
 Player PlaySunBedSorting;
 Player PlayMemoryMatch;
 Player PlayPepperShoot;
+Player PlayRollingPepper;
 
 namespace {
 
@@ -71,6 +72,7 @@ constexpr Row kPlayers[] = {
     {"SunBedSorting", PlaySunBedSorting},
     {"MemoryMatch", PlayMemoryMatch},
     {"PepperShoot", PlayPepperShoot},
+    {"RollingPepper", PlayRollingPepper},
     // clang-format on
 };
 
