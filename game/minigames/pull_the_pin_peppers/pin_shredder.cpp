@@ -1,17 +1,9 @@
 #include "game/minigames/pull_the_pin_peppers/pin_shredder.h"
 
+#include "game/minigames/pull_the_pin_peppers/named_state.h"
 #include "game/minigames/pull_the_pin_peppers/pin_mini_game_manager.h"
 
 namespace zestivo::pull_the_pin_peppers {
-namespace {
-
-Routine DeactivateAfterCycle(Ref<ParticleEmitter> system) {
-  co_await Seconds(system->Options.duration);
-  system->GetNode().SetActive(false);
-}
-
-}  // namespace
-
 void PinShredder::OnObjectDrop(const Material& material, bool isEatable) {
   PinMiniGameManager& game = *PinMiniGameManager::Instance;
   if (isEatable) game.IsSuccess = true;

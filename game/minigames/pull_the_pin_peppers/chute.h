@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+// What the two sets of pins build their cases from, in the plane z = 0.
+namespace zestivo::pull_the_pin_peppers {
+
+using Rail = std::vector<Vec2>;
+
+struct PinPlace {
+  Vec2 entry;  ///< Where it goes through the wall, on the side of its handle.
+  Vec2 tip;
+};
+
+/// One straight length of a rail.
+struct Wall {
+  Vec2 from;
+  Vec2 to;
+
+  float Length() const { return glm::distance(from, to); }
+  Vec3 Middle() const { return {(from + to) / 2.0f, 0}; }
+  Vec3 Euler() const { return {0, 0, Degrees(std::atan2(to.y - from.y, to.x - from.x))}; }
+};
+
+std::vector<Wall> WallsOf(const std::vector<Rail>& rails);
+
+/// Round walls leave no ledge for anything to rest on.
+void AddWallColliders(Node& parent, const std::vector<Rail>& rails, float radius);
+
+/// Things would wedge where a spout begins, so its trigger reaches a little above the lip. The caller adds what it
+/// does.
+Node& AddThroat(Node& parent, float x, float lipHeight);
+
+}  // namespace zestivo::pull_the_pin_peppers

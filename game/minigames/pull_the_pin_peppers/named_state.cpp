@@ -1,0 +1,38 @@
+#include "game/minigames/pull_the_pin_peppers/named_state.h"
+
+namespace zestivo::pull_the_pin_peppers {
+namespace {
+
+Routine AwaitEndOfState(Ref<Animator> animator, std::string name, Delegate<> onFinished) {
+  co_await Until([&] { return !animator || animator->IsInState(name); });
+  if (!animator) co_return;
+  co_await Seconds(animator->CurrentLength());
+  onFinished();
+}
+
+}  // namespace
+
+void PlayNamedState(Component& owner, const std::string& name, Animator& animator, const Delegate<>& onFinished,
+                    float speed) {
+  if (name.empty() || !animator.HasState(name)) return onFinished();
+  if (animator.HasFloat("Direction")) animator.SetFloat("Direction", speed);
+  animator.Play(name);
+  owner.StartRoutine(AwaitEndOfState(animator, name, onFinished));
+}
+
+Routine DeactivateAfterCycle(Ref<ParticleEmitter> system) {
+  co_await Seconds(system->Options.duration);
+  system->GetNode().SetActive(false);
+}
+
+void FloatFirstIdleText(Component& owner, const std::vector<Ref<Animator>>& texts) {
+  for (const Ref<Animator>& text : texts) {
+    Node& node = text->GetNode();
+    if (node.IsActiveInScene()) continue;
+    node.SetActive(true);
+    PlayNamedState(owner, "Pin_Money_Number", *text, {&node, [&node] { node.SetActive(false); }}, 1);
+    return;
+  }
+}
+
+}  // namespace zestivo::pull_the_pin_peppers

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_emitter.h"
+
+namespace zestivo::pull_the_pin_peppers {
+
+/// Plays the state from its start, and calls `onFinished` in a routine of `owner` once it has played through. Without
+/// such a state, `onFinished` runs at once. A float "Direction" takes the speed.
+void PlayNamedState(Component& owner, const std::string& name, Animator& animator, const Delegate<>& onFinished,
+                    float speed);
+
+/// Deactivates the emitter's node once it has played one cycle.
+Routine DeactivateAfterCycle(Ref<ParticleEmitter> system);
+
+/// Floats up the first of the texts that is not showing, in the state "Pin_Money_Number", and hides it again.
+void FloatFirstIdleText(Component& owner, const std::vector<Ref<Animator>>& texts);
+
+}  // namespace zestivo::pull_the_pin_peppers
