@@ -4,6 +4,10 @@
 
 namespace zestivo::pull_the_pin_peppers {
 
+Vec2 SpoutOf(const Rail& hull, const Rail& saddle, bool left) {
+  return (left ? hull.front() + saddle.back() : hull.back() + saddle.front()) / 2.0f;
+}
+
 std::vector<Wall> WallsOf(const std::vector<Rail>& rails) {
   std::vector<Wall> walls;
   for (const Rail& rail : rails) {

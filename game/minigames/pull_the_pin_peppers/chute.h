@@ -24,6 +24,10 @@ struct Wall {
   Vec3 Euler() const { return {0, 0, Degrees(std::atan2(to.y - from.y, to.x - from.x))}; }
 };
 
+/// A case is outlined clockwise by its hull and the saddle between its two spouts, which are the gaps between their
+/// ends.
+Vec2 SpoutOf(const Rail& hull, const Rail& saddle, bool left);
+
 std::vector<Wall> WallsOf(const std::vector<Rail>& rails);
 
 /// Round walls leave no ledge for anything to rest on.

@@ -25,6 +25,19 @@ Routine DeactivateAfterCycle(Ref<ParticleEmitter> system) {
   system->GetNode().SetActive(false);
 }
 
+void BurstInColour(Component& owner, const std::vector<Ref<ParticleEmitter>>& systems, std::array<RoutineId, 2>& waits,
+                   const Material& material) {
+  for (const Ref<ParticleEmitter>& system : systems) {
+    system->Options.look.material = material;
+    system->GetNode().SetActive(true);
+    system->Play();
+  }
+  for (size_t i = 0; i < waits.size(); ++i) {
+    owner.StopRoutine(waits[i]);
+    waits[i] = owner.StartRoutine(DeactivateAfterCycle(systems.at(i)));
+  }
+}
+
 void FloatFirstIdleText(Component& owner, const std::vector<Ref<Animator>>& texts) {
   for (const Ref<Animator>& text : texts) {
     Node& node = text->GetNode();

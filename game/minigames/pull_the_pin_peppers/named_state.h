@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ void PlayNamedState(Component& owner, const std::string& name, Animator& animato
 
 /// Deactivates the emitter's node once it has played one cycle.
 Routine DeactivateAfterCycle(Ref<ParticleEmitter> system);
+
+/// Dresses every emitter in the material and plays it, then hides the first two after a cycle, stopping the waits of an
+/// earlier burst. Two emitters at least.
+void BurstInColour(Component& owner, const std::vector<Ref<ParticleEmitter>>& systems, std::array<RoutineId, 2>& waits,
+                   const Material& material);
 
 /// Floats up the first of the texts that is not showing, in the state "Pin_Money_Number", and hides it again.
 void FloatFirstIdleText(Component& owner, const std::vector<Ref<Animator>>& texts);

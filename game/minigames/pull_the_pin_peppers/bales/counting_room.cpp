@@ -1,0 +1,105 @@
+#include "game/minigames/pull_the_pin_peppers/bales/counting_room.h"
+
+#include "game/art/cache.h"
+#include "game/art/effects/idle_motions.h"
+#include "game/art/props/treasure.h"
+#include "game/art/scenery/stage.h"
+#include "game/art/shapes/solids.h"
+#include "game/art/textures.h"
+#include "game/minigames/pull_the_pin_peppers/bales/receptacles.h"
+
+namespace zestivo::pull_the_pin_peppers::bales {
+namespace {
+
+using namespace art;
+
+constexpr float kFloor = -2.2f;
+constexpr float kWallZ = 3.6f;
+constexpr Color kBrassy = Color::Hex(0xE9B949);
+constexpr Color kMahogany = Color::Hex(0x8E4A2F);
+
+/// Two by two small steel doors, each with a keyhole and a number plate.
+TexturePtr DepositBoxes(Color steel) {
+  return Cached(
+      [steel] {
+        return PaintTexture(256, [steel](Vec2 uv) {
+          const Vec2 cell = glm::fract(uv * 2.0f) - 0.5f;
+          const float door = RoundedRectDistance(cell, {0.45f, 0.45f}, 0.05f);
+          Color color = Lerp(steel.Darker(0.45f), steel.Lighter(0.1f * (cell.y + 0.5f)), Coverage(door, 0.01f));
+          color = color.Lighter(
+              0.35f * (1 - Coverage(RoundedRectDistance(cell + Vec2(-0.01f, 0.012f), {0.45f, 0.45f}, 0.05f), 0.015f)) *
+              Coverage(door, 0.01f));
+          const float plate = RoundedRectDistance(cell - Vec2(0, 0.25f), {0.16f, 0.06f}, 0.02f);
+          color = Lerp(color, kBrassy, Coverage(plate, 0.008f));
+          const float keyhole = glm::length(cell - Vec2(0, -0.12f)) - 0.05f;
+          color = Lerp(color, kBrassy.Darker(0.2f), Coverage(keyhole - 0.025f, 0.008f));
+          return Lerp(color, kOutline, Coverage(keyhole, 0.006f));
+        });
+      },
+      steel);
+}
+
+/// Faces -z, centred on the origin, 3 in radius.
+Shape VaultDoor() {
+  const Shape rim = Rod(3.2f, 0.5f, 0.2f, 40).Painted(kSteel.Darker(0.2f), kSatin).Turned({-90, 0, 0});
+  const Shape face = Rod(2.75f, 0.7f, 0.15f, 40).Painted(kSteel, kGlossy).Turned({-90, 0, 0});
+  const Shape bolts = Capsule({0, 2.4f, -0.4f}, {0, 3.05f, -0.4f}, 0.14f, 8).Painted(kSteel.Lighter(0.3f)).Ringed(12);
+  const Shape hub = Rod(0.55f, 0.3f, 0.1f, 20).Painted(kBrassy).Turned({-90, 0, 0}).Moved({0, 0, -0.45f});
+  const Shape wheel = Torus(1.25f, 0.12f, 32, 8).Painted(kBrassy) +
+                      Capsule(kZero, {0, 1.25f, 0}, 0.09f, 6).Painted(kBrassy).Ringed(6) +
+                      Ball(0.2f, 10).Painted(kBrassy).Moved({0, 1.45f, 0}).Ringed(6);
+  return rim + face + bolts + hub + wheel.Moved({0, 0, -0.7f});
+}
+
+Shape Desk() {
+  const Shape top =
+      Box({13, 0.3f, 3.2f}, 0.1f).Painted(kMahogany.Lighter(0.15f), kSatin).Moved({0, kDeskTop - 0.15f, -0.1f});
+  const Shape blotter =
+      Box({12.2f, 0.04f, 2.6f}, 0.02f).Painted(Color::Hex(0x2F7D4F), kMatte).Moved({0, kDeskTop, -0.1f});
+  const Shape front = Box({12.8f, kDeskTop - kFloor - 0.3f, 0.2f})
+                          .Painted(kMahogany, kSatin)
+                          .Moved({0, (kDeskTop + kFloor) / 2 - 0.15f, -1.55f});
+  const Shape panels = Box({1.5f, 1.6f, 0.1f}, 0.06f)
+                           .Painted(kMahogany.Lighter(0.08f), kSatin)
+                           .Moved({-5.25f, -0.85f, -1.68f})
+                           .Repeated(7, kRight * 1.75f);
+  const Shape trim = Box({12.9f, 0.1f, 0.12f}, 0.04f).Painted(kBrassy).Moved({0, kDeskTop - 0.32f, -1.66f});
+  return top + blotter + front + panels + trim;
+}
+
+/// A green-shaded desk lamp, standing on y = 0.
+Shape Lamp() {
+  const Shape stand =
+      Rod(0.35f, 0.08f, 0.03f, 16).Painted(kBrassy) + Capsule(kZero, {0, 1.1f, 0}, 0.05f, 6).Painted(kBrassy);
+  const Shape shade =
+      Lathe({{0.08f, 0.3f, 0, Color::Hex(0x1F8A55)}, {0.62f, 0.05f, 0.04f}, {0.64f, -0.02f}, {0, -0.02f}}, 20)
+          .Scaled({1, 1, 0.55f});
+  return stand + shade.Moved({0, 1.15f, 0});
+}
+
+void AddLight(Node& lamp) {
+  AddTrim(lamp, "Glow", CachedMesh([] {
+            return Ellipsoid({0.55f, 0.06f, 0.3f}, 16).Painted(Color::Hex(0xFFF3B8));
+          }),
+          {.position = {0, 1.13f, 0}}, {.glow = 1});
+}
+
+}  // namespace
+
+void AddCountingRoom(Node& level, const Layout& layout) {
+  Node& room = level.AddChild("Room");
+  const float shredderSign = layout.ShredderSide() == Side::Left ? -1 : 1;
+  AddWall(room, {DepositBoxes(layout.wall), {0, 8, kWallZ}, {34, 26}, 1.6f});
+  AddFloor(room, {Checker(kCream, kSand), {0, kFloor, -4}, {34, 16}, 2.4f});
+  AddModel(room, "VaultDoor", CachedMesh(VaultDoor), {.position = {-5.6f * shredderSign, 3.4f, kWallZ - 0.3f}});
+  AddModel(room, "Desk", CachedMesh(Desk));
+  Node& lamp = AddModel(room, "Lamp", CachedMesh(Lamp),
+                        {.position = {4.1f * shredderSign, kDeskTop, 0.7f}, .euler = {0, -20 * shredderSign, 0}});
+  AddLight(lamp);
+  AddModel(room, "Coins", CachedMesh([] {
+             return HeapOfCoins({0.9f, 0.45f, 0.5f}, 18, 0.34f, 3);
+           }),
+           {.position = {-4.2f * shredderSign, kDeskTop, -0.5f}});
+}
+
+}  // namespace zestivo::pull_the_pin_peppers::bales
