@@ -28,6 +28,9 @@ struct Wall {
 /// ends.
 Vec2 SpoutOf(const Rail& hull, const Rail& saddle, bool left);
 
+/// The dividers, the hull and the saddle.
+std::vector<Rail> RailsOf(const Rail& hull, const Rail& saddle, const std::vector<Rail>& dividers);
+
 std::vector<Wall> WallsOf(const std::vector<Rail>& rails);
 
 /// Round walls leave no ledge for anything to rest on.
@@ -36,5 +39,15 @@ void AddWallColliders(Node& parent, const std::vector<Rail>& rails, float radius
 /// Things would wedge where a spout begins, so its trigger reaches a little above the lip. The caller adds what it
 /// does.
 Node& AddThroat(Node& parent, float x, float lipHeight);
+
+/// The moving part of a pin, which slides along its own +x into the case. Its handle is `neck` outside the wall, and
+/// carries the shaft's collider and the larger triggers that a finger hits; the pin's component and model go on it.
+struct PinRig {
+  Node& handle;
+  Vec3 target;   ///< Where the slider is once the pin is out.
+  float length;  ///< From the handle to the tip.
+};
+
+PinRig AddPinRig(Node& level, const PinPlace& place, float neck, float shaftRadius, const NodeSettings& slider = {});
 
 }  // namespace zestivo::pull_the_pin_peppers

@@ -15,9 +15,7 @@ constexpr float kDepth = 1.05f;
 constexpr Color kTimber = Color::Hex(0xB9652E);
 
 std::vector<Rail> RailsOf(const Layout& layout) {
-  std::vector<Rail> rails = layout.dividers;
-  rails.insert(rails.end(), {layout.hull, layout.saddle});
-  return rails;
+  return pull_the_pin_peppers::RailsOf(layout.hull, layout.saddle, layout.dividers);
 }
 
 Shape Woodwork(const Layout& layout) {

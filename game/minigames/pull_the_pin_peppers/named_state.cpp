@@ -1,5 +1,7 @@
 #include "game/minigames/pull_the_pin_peppers/named_state.h"
 
+#include "engine/ui/text_3d.h"
+
 namespace zestivo::pull_the_pin_peppers {
 namespace {
 
@@ -36,6 +38,18 @@ void BurstInColour(Component& owner, const std::vector<Ref<ParticleEmitter>>& sy
     owner.StopRoutine(waits[i]);
     waits[i] = owner.StartRoutine(DeactivateAfterCycle(systems.at(i)));
   }
+}
+
+Animator& AddFloatingText(Node& parent, const char* text, Vec3 from, float tilt, Color color) {
+  constexpr float kSeconds = 0.8f;
+  Node& node = parent.AddChild("FloatingText", {.position = from, .euler = {0, 0, tilt}, .active = false});
+  node.Add<Text3D>({.text = text, .style = {.size = 0.7f, .color = color}});
+  auto& animator = node.Add<Animator>();
+  animator.AddState("Pin_Money_Number",
+                    Clip(kSeconds)
+                        .Position(node, {{0, from}, {kSeconds, from + kUp * 1.2f, Ease::OutQuad}})
+                        .Scale(node, Curve{{0, 0}, {0.2f, 1, Ease::OutBack}, {0.62f, 1}, {kSeconds, 0}}));
+  return animator;
 }
 
 void FloatFirstIdleText(Component& owner, const std::vector<Ref<Animator>>& texts) {

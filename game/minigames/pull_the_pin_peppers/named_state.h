@@ -22,6 +22,9 @@ Routine DeactivateAfterCycle(Ref<ParticleEmitter> system);
 void BurstInColour(Component& owner, const std::vector<Ref<ParticleEmitter>>& systems, std::array<RoutineId, 2>& waits,
                    const Material& material);
 
+/// A text on an inactive node, which floats up and fades in the state "Pin_Money_Number".
+Animator& AddFloatingText(Node& parent, const char* text, Vec3 from, float tilt, Color color);
+
 /// Floats up the first of the texts that is not showing, in the state "Pin_Money_Number", and hides it again.
 void FloatFirstIdleText(Component& owner, const std::vector<Ref<Animator>>& texts);
 

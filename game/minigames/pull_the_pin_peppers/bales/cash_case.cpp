@@ -16,9 +16,7 @@ constexpr Color kFrame = Color::Hex(0x8C9BB8);
 constexpr Color kBrass = Color::Hex(0xE9B949);
 
 std::vector<Rail> RailsOf(const Layout& layout) {
-  std::vector<Rail> rails = layout.dividers;
-  rails.insert(rails.end(), {layout.hull, layout.saddle});
-  return rails;
+  return pull_the_pin_peppers::RailsOf(layout.hull, layout.saddle, layout.dividers);
 }
 
 Shape Frame(const Layout& layout) {

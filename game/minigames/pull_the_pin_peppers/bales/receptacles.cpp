@@ -1,13 +1,13 @@
 #include "game/minigames/pull_the_pin_peppers/bales/receptacles.h"
 
 #include "engine/physics/colliders.h"
-#include "engine/ui/text_3d.h"
 #include "game/art/effects/idle_motions.h"
 #include "game/art/effects/particle_looks.h"
 #include "game/art/effects/streams.h"
 #include "game/art/model.h"
 #include "game/art/shapes/solids.h"
 #include "game/minigames/pull_the_pin_peppers/bales/cash.h"
+#include "game/minigames/pull_the_pin_peppers/named_state.h"
 
 namespace zestivo::pull_the_pin_peppers::bales {
 namespace {
@@ -87,18 +87,6 @@ ParticleEmitter& AddFlutter(Node& suitcase) {
                              .look = {.mesh = NoteMesh(), .facing = ParticleFacing::Tumbling}});
 }
 
-Animator& AddCheer(Node& suitcase, const char* text, Vec3 from, float tilt) {
-  constexpr float kSeconds = 0.8f;
-  Node& node = suitcase.AddChild("Cheer", {.position = from, .euler = {0, 0, tilt}, .active = false});
-  node.Add<Text3D>({.text = text, .style = {.size = 0.7f, .color = kGreen.Lighter(0.3f)}});
-  auto& animator = node.Add<Animator>();
-  animator.AddState("Pin_Money_Number",
-                    Clip(kSeconds)
-                        .Position(node, {{0, from}, {kSeconds, from + kUp * 1.2f, Ease::OutQuad}})
-                        .Scale(node, Curve{{0, 0}, {0.2f, 1, Ease::OutBack}, {0.62f, 1}, {kSeconds, 0}}));
-  return animator;
-}
-
 // The shredder: a red machine with a slot on top and a bin of strips below.
 
 constexpr Vec3 kMachineSize{2.1f, 1.3f, 1.4f};
@@ -174,9 +162,10 @@ PinSuitcase& AddSuitcase(Node& level, const Layout& layout) {
                                     .Euler(lid, {{0, kOpen}, {0.12f, {-28, 0, 0}}, {0.4f, kOpen, Ease::OutBack}}))
       .Then("Idle");
   AddCatchment(suitcase, layout, layout.suitcaseSide, kSuitcaseLayer);
-  return suitcase.Add<PinSuitcase>({.particleSystem = AddFlutter(suitcase),
-                                    .moneyTexts = {AddCheer(suitcase, "Ka-ching!", {-0.3f, 1.6f, -1.4f}, 8),
-                                                   AddCheer(suitcase, "+$$$", {0.2f, 1.2f, -1.5f}, -8)}});
+  return suitcase.Add<PinSuitcase>(
+      {.particleSystem = AddFlutter(suitcase),
+       .moneyTexts = {AddFloatingText(suitcase, "Ka-ching!", {-0.3f, 1.6f, -1.4f}, 8, kGreen.Lighter(0.3f)),
+                      AddFloatingText(suitcase, "+$$$", {0.2f, 1.2f, -1.5f}, -8, kGreen.Lighter(0.3f))}});
 }
 
 PinShredder& AddShredder(Node& level, const Layout& layout) {
