@@ -54,7 +54,8 @@ Shape BackPanel(const Layout& layout) {
   const auto tint = [](Vec3 p) {
     const float diamonds =
         std::abs(std::fmod(p.x + p.y + 20, 1.0f) - 0.5f) + std::abs(std::fmod(p.x - p.y + 20, 1.0f) - 0.5f);
-    return Lerp(Color::Hex(0x2E3D66), Color::Hex(0x40558A), SmoothStep(0.35f, 0.45f, diamonds));
+    return Lerp(Color::Hex(0x3F5A9A), Color::Hex(0x5873B8), SmoothStep(0.36f, 0.44f, diamonds))
+        .Lighter(0.04f * (p.y - 5));
   };
   return Extrusion(outline, 0.1f).Moved({0, 0, kDepth / 2}).PaintedBy(tint, kSatin);
 }

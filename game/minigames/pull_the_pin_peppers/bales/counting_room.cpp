@@ -18,25 +18,25 @@ constexpr float kWallZ = 3.6f;
 constexpr Color kBrassy = Color::Hex(0xE9B949);
 constexpr Color kMahogany = Color::Hex(0x8E4A2F);
 
-/// Two by two small steel doors, each with a keyhole and a number plate.
-TexturePtr DepositBoxes(Color steel) {
+/// Two by two small doors, each with a keyhole and a number plate, lit from the upper left.
+TexturePtr DepositBoxes(Color paint) {
   return Cached(
-      [steel] {
-        return PaintTexture(256, [steel](Vec2 uv) {
+      [paint] {
+        return PaintTexture(256, [paint](Vec2 uv) {
           const Vec2 cell = glm::fract(uv * 2.0f) - 0.5f;
-          const float door = RoundedRectDistance(cell, {0.45f, 0.45f}, 0.05f);
-          Color color = Lerp(steel.Darker(0.45f), steel.Lighter(0.1f * (cell.y + 0.5f)), Coverage(door, 0.01f));
-          color = color.Lighter(
-              0.35f * (1 - Coverage(RoundedRectDistance(cell + Vec2(-0.01f, 0.012f), {0.45f, 0.45f}, 0.05f), 0.015f)) *
-              Coverage(door, 0.01f));
-          const float plate = RoundedRectDistance(cell - Vec2(0, 0.25f), {0.16f, 0.06f}, 0.02f);
-          color = Lerp(color, kBrassy, Coverage(plate, 0.008f));
-          const float keyhole = glm::length(cell - Vec2(0, -0.12f)) - 0.05f;
-          color = Lerp(color, kBrassy.Darker(0.2f), Coverage(keyhole - 0.025f, 0.008f));
-          return Lerp(color, kOutline, Coverage(keyhole, 0.006f));
+          const auto door = [](Vec2 p) { return RoundedRectDistance(p, {0.44f, 0.44f}, 0.06f); };
+          const float inside = Coverage(door(cell), 0.012f);
+          Color color = Lerp(paint.Darker(0.3f), paint.Lighter(0.06f * (cell.y + 0.5f)), inside);
+          color = color.Lighter(0.3f * inside * (1 - Coverage(door(cell + Vec2(-0.012f, 0.014f)), 0.02f)));
+          color = color.Darker(0.12f * inside * (1 - Coverage(door(cell - Vec2(-0.012f, 0.014f)), 0.02f)));
+          const float plate = RoundedRectDistance(cell - Vec2(0, 0.24f), {0.14f, 0.05f}, 0.02f);
+          color = Lerp(color, kBrassy.Lighter(0.1f), Coverage(plate, 0.008f));
+          const float keyhole = glm::length(cell - Vec2(0, -0.1f)) - 0.045f;
+          color = Lerp(color, kBrassy, Coverage(keyhole - 0.03f, 0.008f));
+          return Lerp(color, kOutline.Lighter(0.2f), Coverage(keyhole, 0.006f));
         });
       },
-      steel);
+      paint);
 }
 
 /// Faces -z, centred on the origin, 3 in radius.
@@ -89,9 +89,10 @@ void AddLight(Node& lamp) {
 void AddCountingRoom(Node& level, const Layout& layout) {
   Node& room = level.AddChild("Room");
   const float shredderSign = layout.ShredderSide() == Side::Left ? -1 : 1;
-  AddWall(room, {DepositBoxes(layout.wall), {0, 8, kWallZ}, {34, 26}, 1.6f});
+  AddWall(room, {DepositBoxes(layout.wall), {0, 8, kWallZ}, {34, 26}, 3.4f});
   AddFloor(room, {Checker(kCream, kSand), {0, kFloor, -4}, {34, 16}, 2.4f});
-  AddModel(room, "VaultDoor", CachedMesh(VaultDoor), {.position = {-5.6f * shredderSign, 3.4f, kWallZ - 0.3f}});
+  AddModel(room, "VaultDoor", CachedMesh(VaultDoor),
+           {.position = {-5.5f * shredderSign, 4.6f, kWallZ - 0.3f}, .euler = {0, 0, 20}});
   AddModel(room, "Desk", CachedMesh(Desk));
   Node& lamp = AddModel(room, "Lamp", CachedMesh(Lamp),
                         {.position = {4.1f * shredderSign, kDeskTop, 0.7f}, .euler = {0, -20 * shredderSign, 0}});
