@@ -39,16 +39,23 @@ TexturePtr DepositBoxes(Color paint) {
       paint);
 }
 
-/// Faces -z, centred on the origin, 3 in radius.
+// The door and its wheel are modelled lying flat, facing up, and stood up to face -z.
+constexpr Vec3 kStoodUp{-90, 0, 0};
+
+/// Centred on the origin, 3.2 in radius.
 Shape VaultDoor() {
-  const Shape rim = Rod(3.2f, 0.5f, 0.2f, 40).Painted(kSteel.Darker(0.2f), kSatin).Turned({-90, 0, 0});
-  const Shape face = Rod(2.75f, 0.7f, 0.15f, 40).Painted(kSteel, kGlossy).Turned({-90, 0, 0});
-  const Shape bolts = Capsule({0, 2.4f, -0.4f}, {0, 3.05f, -0.4f}, 0.14f, 8).Painted(kSteel.Lighter(0.3f)).Ringed(12);
-  const Shape hub = Rod(0.55f, 0.3f, 0.1f, 20).Painted(kBrassy).Turned({-90, 0, 0}).Moved({0, 0, -0.45f});
-  const Shape wheel = Torus(1.25f, 0.12f, 32, 8).Painted(kBrassy) +
-                      Capsule(kZero, {0, 1.25f, 0}, 0.09f, 6).Painted(kBrassy).Ringed(6) +
-                      Ball(0.2f, 10).Painted(kBrassy).Moved({0, 1.45f, 0}).Ringed(6);
-  return rim + face + bolts + hub + wheel.Moved({0, 0, -0.7f});
+  const Shape rim = Rod(3.2f, 0.5f, 0.2f, 40).Painted(kSteel.Darker(0.2f), kSatin);
+  const Shape face = Rod(2.75f, 0.7f, 0.15f, 40).Painted(kSteel, kGlossy);
+  const Shape rings = Torus(2.1f, 0.06f, 40, 6).Painted(kSteel.Darker(0.12f), kSatin).Moved(kUp * 0.36f);
+  const Shape bolts = Capsule({0, 0.32f, 2.35f}, {0, 0.32f, 2.95f}, 0.13f, 8).Painted(kSteel.Lighter(0.3f)).Ringed(12);
+  const Shape hub = Rod(0.55f, 0.3f, 0.1f, 20).Painted(kBrassy).Moved(kUp * 0.45f);
+  return (rim + face + rings + bolts + hub).Turned(kStoodUp);
+}
+
+Shape VaultWheel() {
+  const Shape wheel = Torus(1.25f, 0.12f, 32, 8) + Capsule(kZero, {0, 0, 1.25f}, 0.09f, 6).Ringed(6) +
+                      Ball(0.2f, 10).Moved({0, 0, 1.45f}).Ringed(6);
+  return wheel.Painted(kBrassy).Turned(kStoodUp);
 }
 
 Shape Desk() {
@@ -91,8 +98,10 @@ void AddCountingRoom(Node& level, const Layout& layout) {
   const float shredderSign = layout.ShredderSide() == Side::Left ? -1 : 1;
   AddWall(room, {DepositBoxes(layout.wall), {0, 8, kWallZ}, {34, 26}, 3.4f});
   AddFloor(room, {Checker(kCream, kSand), {0, kFloor, -4}, {34, 16}, 2.4f});
-  AddModel(room, "VaultDoor", CachedMesh(VaultDoor),
-           {.position = {-5.5f * shredderSign, 4.6f, kWallZ - 0.3f}, .euler = {0, 0, 20}});
+  Node& door =
+      AddModel(room, "VaultDoor", CachedMesh(VaultDoor), {.position = {-5.5f * shredderSign, 4.6f, kWallZ - 0.3f}});
+  AddModel(door, "Wheel", CachedMesh(VaultWheel), {.position = {0, 0, -0.75f}})
+      .Add<Spin>({.degreesPerSecond = 12 * shredderSign, .axis = kForward});
   AddModel(room, "Desk", CachedMesh(Desk));
   Node& lamp = AddModel(room, "Lamp", CachedMesh(Lamp),
                         {.position = {4.1f * shredderSign, kDeskTop, 0.7f}, .euler = {0, -20 * shredderSign, 0}});
