@@ -7,12 +7,12 @@
 #include "game/minigames/pull_the_pin_peppers/bales/pull_the_pin.h"
 #include "game/minigames/pull_the_pin_peppers/bales/template.h"
 #include "game/ui/screens/rewarded_option_popup_ui.h"
-#include "tests/support/game/framework_test.h"
+#include "tests/game/minigames/pull_the_pin_peppers/finger_test.h"
 
 namespace zestivo::pull_the_pin_peppers::bales {
 
 /// The real game, run beside the host and not by it, so that it plays on after its finish.
-class BaleTest : public FrameworkTest {
+class BaleTest : public FingerTest {
  protected:
   BaleTest() {
     Boot();
@@ -36,19 +36,7 @@ class BaleTest : public FrameworkTest {
     RunFrames();
   }
 
-  void Grab(const PullThePin& pin) {
-    _finger = game->MiniGameCamera().WorldToScreen(pin.GetNode().Position());
-    PointerRouter::Press(0, _finger);
-  }
-  void Drag() {
-    _finger.y += 30;
-    PointerRouter::Move(0, _finger);
-    RunFrames();
-  }
-  void Lift() {
-    PointerRouter::Release(0, _finger);
-    RunFrames();
-  }
+  void Grab(const PullThePin& pin) { Press(game->MiniGameCamera().WorldToScreen(pin.GetNode().Position())); }
   void Pull(const PullThePin& pin) {
     Grab(pin);
     Drag();
@@ -87,9 +75,6 @@ class BaleTest : public FrameworkTest {
   std::vector<int> scores;
   std::vector<bool> finishes;
   int secondChances = 0;
-
- private:
-  Vec2 _finger{0};
 };
 
 }  // namespace zestivo::pull_the_pin_peppers::bales
