@@ -18,7 +18,7 @@ Routine Pull(Finger& finger, const MiniGameManager& game, Ref<const PullThePin> 
   const Node& knob = pin->GetNode();
   const std::optional<Vec2> grip = ClearPointNear(OnScreen(game, knob), knob);
   if (!grip) co_return;
-  co_await finger.Swipe(*grip, *grip + Normalized(OnScreen(game, pin->target) - *grip) * 160.0f, Finger::kCarefulSpeed);
+  co_await finger.Swipe(*grip, *grip + Normalized(OnScreen(game, pin->Target) - *grip) * 160.0f, Finger::kCarefulSpeed);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr float kTutorialDelay = 2;
 
 void PullThePin::OnCreate() {
   PlayerInputBase::OnCreate();
-  used = false;
+  _used = false;
   _easyTutorialHandler = GetNode().Find<EasyTutorialHandler>();
   if (_easyTutorialHandler) {
     _easyTutorialHandler->ShowWithCustomCamera(0, PinMiniGameManager::Instance->MiniGameCamera(), kTutorialDelay);
@@ -21,12 +21,12 @@ void PullThePin::OnCreate() {
 }
 
 void PullThePin::OnObjectDragged(const PointerEvent&) {
-  if (_tween || used) return;
+  if (_tween || _used) return;
   if (_easyTutorialHandler) _easyTutorialHandler->Finish();
   VibrationManager::Vibrate(HapticKind::LightImpact);
-  _tween = Tween::Move(*GetNode().Parent(), target, kSlideSeconds).OnComplete(this, [this] {
+  _tween = Tween::Move(*GetNode().Parent(), Target, kSlideSeconds).OnComplete(this, [this] {
     VibrationManager::ReleaseVibration();
-    used = true;
+    _used = true;
   });
   MoveStarted.Raise();
 }

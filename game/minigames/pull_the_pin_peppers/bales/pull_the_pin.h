@@ -16,12 +16,12 @@ class PullThePin final : public PlayerInputBase {
     Vec3 target;  ///< Where the pulled pin is, in the world.
   };
 
-  explicit PullThePin(const Settings& settings) : target(settings.target) {}
+  explicit PullThePin(const Settings& settings) : Target(settings.target) {}
 
   /// From the end of the move.
-  bool IsOut() const { return used; }
+  bool IsOut() const { return _used; }
 
-  Vec3 target;
+  Vec3 Target;
   Signal<> MoveStarted;
 
  private:
@@ -30,7 +30,7 @@ class PullThePin final : public PlayerInputBase {
 
   Ref<EasyTutorialHandler> _easyTutorialHandler;
   std::optional<Tween> _tween;
-  bool used = false;
+  bool _used = false;
 };
 
 }  // namespace zestivo::pull_the_pin_peppers::bales
