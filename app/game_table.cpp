@@ -23,6 +23,7 @@
 #include "game/minigames/pepper_shredder/template.h"
 #include "game/minigames/peppermeter/template.h"
 #include "game/minigames/pick_the_papper/template.h"
+#include "game/minigames/pull_the_pin_peppers/bales/template.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
 #include "game/minigames/rolling_pepper/template.h"
 #include "game/minigames/slice_the_pepper/template.h"
@@ -37,20 +38,35 @@ namespace zestivo {
 // One line for each game adds it and its levels.
 std::vector<MiniGameTemplate> MiniGames() {
   return {
-      pick_the_papper::Template(),  slice_the_pepper::Template(),
-      collect_peppers::Template(),  pull_the_pin_peppers::Template(),
-      hot_wings::Template(),        hot_paint::Template(),
-      wheel_of_fortune::Template(), throw_halo::Template(),
-      blend_game::Template(),       microscope_search::Template(),
-      cotton_pepper::Template(),    magic_pepper::Template(),
-      grill_master::Template(),     eating_contest::Template(),
-      harvest_pepper::Template(),   peppermeter::Template(),
-      pepper_shredder::Template(),  pepper_ninja::Template(),
-      collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
-      pepper_pipe::Template(),      block_puzzle::Template(),
-      swap_peppers::Template(),     memory_match::Template(),
-      pepper_shoot::Template(),     sort_peppers::Template(),
-      sun_bed_sorting::Template(),  rolling_pepper::Template(),
+      pick_the_papper::Template(),
+      slice_the_pepper::Template(),
+      collect_peppers::Template(),
+      pull_the_pin_peppers::Template(),
+      hot_wings::Template(),
+      hot_paint::Template(),
+      wheel_of_fortune::Template(),
+      throw_halo::Template(),
+      blend_game::Template(),
+      microscope_search::Template(),
+      cotton_pepper::Template(),
+      magic_pepper::Template(),
+      grill_master::Template(),
+      eating_contest::Template(),
+      harvest_pepper::Template(),
+      peppermeter::Template(),
+      pepper_shredder::Template(),
+      pepper_ninja::Template(),
+      collect_seeds::Template(),
+      collect_peppers::BlowerTemplate(),
+      pepper_pipe::Template(),
+      block_puzzle::Template(),
+      swap_peppers::Template(),
+      memory_match::Template(),
+      pepper_shoot::Template(),
+      sort_peppers::Template(),
+      sun_bed_sorting::Template(),
+      rolling_pepper::Template(),
+      pull_the_pin_peppers::BalesTemplate(),
   };
 }
 

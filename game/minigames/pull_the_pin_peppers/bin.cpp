@@ -1,10 +1,10 @@
 #include "game/minigames/pull_the_pin_peppers/bin.h"
 
-#include "engine/ui/text_3d.h"
 #include "game/art/effects/particle_looks.h"
 #include "game/art/effects/streams.h"
 #include "game/art/model.h"
 #include "game/art/shapes/solids.h"
+#include "game/minigames/pull_the_pin_peppers/named_state.h"
 
 namespace zestivo::pull_the_pin_peppers {
 namespace {
@@ -56,18 +56,6 @@ ParticleEmitter& AddDust(Node& bin) {
                              .look = PuffLook()});
 }
 
-Animator& AddExclamation(Node& bin, const char* text, Vec3 from, float tilt) {
-  constexpr float kSeconds = 0.8f;
-  Node& node = bin.AddChild("Exclamation", {.position = from, .euler = {0, 0, tilt}, .active = false});
-  node.Add<Text3D>({.text = text, .style = {.size = 0.7f, .color = kYellow}});
-  auto& animator = node.Add<Animator>();
-  animator.AddState("Pin_Money_Number",
-                    Clip(kSeconds)
-                        .Position(node, {{0, from}, {kSeconds, from + kUp * 1.2f, Ease::OutQuad}})
-                        .Scale(node, Curve{{0, 0}, {0.2f, 1, Ease::OutBack}, {0.62f, 1}, {kSeconds, 0}}));
-  return animator;
-}
-
 }  // namespace
 
 PinSuitcase& AddBin(Node& level, Vec3 place, Animator& personAnimator) {
@@ -85,10 +73,11 @@ PinSuitcase& AddBin(Node& level, Vec3 place, Animator& personAnimator) {
                     .Scale(body, {{0, kOne}, {0.1f, {1.12f, 0.84f, 1.12f}}, {0.35f, kOne, Ease::OutBack}})
                     .Euler(lid, {{0, kOpen}, {0.12f, {104, 0, 0}}, {0.35f, kOpen, Ease::OutBack}}))
       .Then("Idle");
-  return bin.Add<PinSuitcase>({.particleSystem = AddDust(bin),
-                               .moneyTexts = {AddExclamation(bin, "Clang!", {-0.3f, kHeight, -1.4f}, 10),
-                                              AddExclamation(bin, "Bonk!", {0.1f, kHeight - 0.5f, -1.5f}, -10)},
-                               .personAnimator = personAnimator});
+  return bin.Add<PinSuitcase>(
+      {.particleSystem = AddDust(bin),
+       .moneyTexts = {AddFloatingText(bin, "Clang!", {-0.3f, kHeight, -1.4f}, 10, kYellow),
+                      AddFloatingText(bin, "Bonk!", {0.1f, kHeight - 0.5f, -1.5f}, -10, kYellow)},
+       .personAnimator = personAnimator});
 }
 
 }  // namespace zestivo::pull_the_pin_peppers

@@ -14,32 +14,13 @@ constexpr float kWallRadius = 0.16f;
 constexpr float kDepth = 1.05f;
 constexpr Color kTimber = Color::Hex(0xB9652E);
 
-struct Wall {
-  Vec2 from;
-  Vec2 to;
-
-  float Length() const { return glm::distance(from, to); }
-  Vec3 Middle() const { return {(from + to) / 2.0f, 0}; }
-  Vec3 Euler() const { return {0, 0, Degrees(std::atan2(to.y - from.y, to.x - from.x))}; }
-};
-
 std::vector<Rail> RailsOf(const Layout& layout) {
-  std::vector<Rail> rails = layout.dividers;
-  rails.insert(rails.end(), {layout.hull, layout.saddle});
-  return rails;
-}
-
-std::vector<Wall> WallsOf(const Layout& layout) {
-  std::vector<Wall> walls;
-  for (const Rail& rail : RailsOf(layout)) {
-    for (size_t i = 1; i < rail.size(); ++i) walls.push_back({rail[i - 1], rail[i]});
-  }
-  return walls;
+  return pull_the_pin_peppers::RailsOf(layout.hull, layout.saddle, layout.dividers);
 }
 
 Shape Woodwork(const Layout& layout) {
   Shape frame;
-  for (const Wall& wall : WallsOf(layout)) {
+  for (const Wall& wall : WallsOf(RailsOf(layout))) {
     frame += Box({wall.Length(), 2 * kWallRadius, kDepth}, 0.09f)
                  .Painted(kTimber, kSatin)
                  .Placed(wall.Middle(), wall.Euler());
@@ -100,24 +81,10 @@ void AddGears(Node& hopper, const Layout& layout) {
   }
 }
 
-/// Things would wedge where a spout begins, so a bottleneck reaches a little above its lip.
-void AddThroat(Node& hopper, float x, float lipHeight) {
-  Node& throat = hopper.AddChild("Throat", {.position = {x, lipHeight, 0}});
-  throat.Add<BoxCollider>({.size = {1.3f, 0.6f, 1}, .trigger = true});
-  throat.Add<Bottleneck>();
-}
-
 void AddColliders(Node& hopper, const Layout& layout) {
-  // Round walls leave no ledge for anything to rest on.
-  for (const Wall& wall : WallsOf(layout)) {
-    hopper.AddChild("Wall", {.position = wall.Middle(), .euler = wall.Euler()})
-        .Add<CapsuleCollider>({.radius = kWallRadius,
-                               .height = wall.Length() + 2 * kWallRadius,
-                               .axis = Axis::X,
-                               .surface = {.friction = 0.08f}});
-  }
-  AddThroat(hopper, layout.Spout(Side::Left).x, layout.saddle.rbegin()[1].y);
-  AddThroat(hopper, layout.Spout(Side::Right).x, layout.saddle[1].y);
+  AddWallColliders(hopper, RailsOf(layout), kWallRadius);
+  AddThroat(hopper, layout.Spout(Side::Left).x, layout.saddle.rbegin()[1].y).Add<Bottleneck>();
+  AddThroat(hopper, layout.Spout(Side::Right).x, layout.saddle[1].y).Add<Bottleneck>();
 }
 
 }  // namespace

@@ -111,9 +111,7 @@ Layout Tower() {
 
 }  // namespace
 
-Vec2 Layout::Spout(Side side) const {
-  return (side == Side::Left ? hull.front() + saddle.back() : hull.back() + saddle.front()) / 2.0f;
-}
+Vec2 Layout::Spout(Side side) const { return SpoutOf(hull, saddle, side == Side::Left); }
 
 const std::vector<Layout>& Layouts() {
   static const std::vector<Layout> layouts{Goblet(), TwinSilos(), Tower()};

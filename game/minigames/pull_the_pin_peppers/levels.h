@@ -3,17 +3,11 @@
 #include <vector>
 
 #include "game/art/characters/eater.h"
+#include "game/minigames/pull_the_pin_peppers/chute.h"
 #include "game/minigames/pull_the_pin_peppers/things.h"
 
 // The hopper stands in the plane z = 0, of which the camera sees x from -4.8 to 4.8 and y from -0.6 to 16.6.
 namespace zestivo::pull_the_pin_peppers {
-
-using Rail = std::vector<Vec2>;
-
-struct PinPlace {
-  Vec2 entry;  ///< Where it goes through the wall, on the side of its ring.
-  Vec2 tip;
-};
 
 /// Spread evenly from the first place to the last.
 struct Row {

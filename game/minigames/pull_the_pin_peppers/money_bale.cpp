@@ -1,6 +1,6 @@
 #include "game/minigames/pull_the_pin_peppers/money_bale.h"
 
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider.h"
 #include "game/framework/haptics/vibration_manager.h"
 #include "game/minigames/pull_the_pin_peppers/pin.h"
 #include "game/minigames/pull_the_pin_peppers/pin_mini_game_manager.h"
@@ -8,33 +8,6 @@
 #include "game/minigames/pull_the_pin_peppers/pin_suitcase.h"
 
 namespace zestivo::pull_the_pin_peppers {
-
-void MoneyBale::OnCreate() {
-  _meshRenderer = GetNode().Get<MeshRenderer>();
-  _rigidbody = GetNode().Get<RigidBody>();
-  _rigidbody->Options.sleepThreshold = std::numeric_limits<float>::max();
-  _rigidbody->Options.solverIterations = 20;
-  _rigidbody->Options.solverVelocityIterations = 5;
-}
-
-void MoneyBale::ScaleDownCollider() { GetNode().Get<SphereCollider>().SetRadius(0); }
-
-void MoneyBale::ChangeThisColorGreen() {
-  _meshRenderer->Materials = {_settings.greenMaterial};
-  ThisIsGrey = false;
-  RemoveConstraints();
-}
-
-void MoneyBale::ChangeThisColorGrey() {
-  _meshRenderer->Materials = {_settings.greyMaterial};
-  ThisIsGrey = true;
-  AddConstraints();
-}
-
-void MoneyBale::Freeze(Axes position, Axes rotation) {
-  _rigidbody->Options.frozenPosition = position;
-  _rigidbody->Options.frozenRotation = rotation;
-}
 
 void MoneyBale::OnCollisionExit(const Contact& contact) {
   const Node& other = contact.other.GetNode();

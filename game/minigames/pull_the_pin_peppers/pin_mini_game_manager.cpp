@@ -1,17 +1,12 @@
 #include "game/minigames/pull_the_pin_peppers/pin_mini_game_manager.h"
 
+#include "game/minigames/pull_the_pin_peppers/named_state.h"
+
 namespace zestivo::pull_the_pin_peppers {
 namespace {
 
 constexpr float kLastPepperGrace = 2;
 constexpr float kFinishDelay = 1.5f;
-
-Routine AwaitEndOfState(Ref<Animator> animator, std::string name, Delegate<> onFinished) {
-  co_await Until([&] { return !animator || animator->IsInState(name); });
-  if (!animator) co_return;
-  co_await Seconds(animator->CurrentLength());
-  onFinished();
-}
 
 }  // namespace
 
@@ -56,10 +51,7 @@ void PinMiniGameManager::FinishWithoutLastPepper() {
 
 void PinMiniGameManager::PlayAnimationNamed(const std::string& name, Animator& animator, const Delegate<>& onFinished,
                                             float speed) {
-  if (name.empty() || !animator.HasState(name)) return onFinished();
-  if (animator.HasFloat("Direction")) animator.SetFloat("Direction", speed);
-  animator.Play(name);
-  StartRoutine(AwaitEndOfState(animator, name, onFinished));
+  PlayNamedState(*this, name, animator, onFinished, speed);
 }
 
 }  // namespace zestivo::pull_the_pin_peppers

@@ -21,7 +21,6 @@ class PinShredder final : public Component {
 
  private:
   void OnCreate() override { _animator = GetNode().Get<Animator>(); }
-  void PlayParticles(const Material& material);
 
   Ref<Animator> _animator;
   std::vector<Ref<ParticleEmitter>> _particleSystems;

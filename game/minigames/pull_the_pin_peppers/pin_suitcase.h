@@ -21,7 +21,6 @@ class PinSuitcase final : public Component {
 
  private:
   void OnCreate() override { _animator = GetNode().Get<Animator>(); }
-  void ShowText();
 
   Settings _settings;
   Ref<Animator> _animator;

@@ -1,6 +1,5 @@
 #include "game/minigames/pull_the_pin_peppers/ring_pull.h"
 
-#include "engine/physics/colliders.h"
 #include "game/art/effects/bursts.h"
 #include "game/art/effects/idle_motions.h"
 #include "game/art/effects/motions.h"
@@ -56,23 +55,8 @@ void AnswerTouches(Pin& pin, Node& ring, Node& stage) {
 }  // namespace
 
 Pin& AddRingPull(Node& level, const PinPlace& place) {
-  const Vec3 inwards(Normalized(place.tip - place.entry), 0);
-  const float reach = glm::distance(place.entry, place.tip);
-  const float length = kNeck + reach;
-  Node& slider = level.AddChild("Pin", {.position = Vec3(place.entry, 0) - inwards * kNeck,
-                                        .euler = {0, 0, Degrees(std::atan2(inwards.y, inwards.x))}});
-
-  Node& handle = slider.AddChild("Handle");
-  const Vec3 middle = kRight * (kNeck + reach / 2);
-  handle.Add<CapsuleCollider>({.radius = kShaftRadius,
-                               .height = reach + kShaftRadius,
-                               .axis = Axis::X,
-                               .center = middle,
-                               .surface = {.friction = 0.08f}});
-  // What a finger can hit is far larger than what it sees.
-  handle.Add<SphereCollider>({.radius = 0.9f, .trigger = true});
-  handle.Add<BoxCollider>({.size = {reach, 0.9f, 0.4f}, .center = middle, .trigger = true});
-  auto& pin = handle.Add<Pin>({.target = slider.Position() - inwards * (reach + kShaftRadius)});
+  const auto [handle, target, length] = AddPinRig(level, place, kNeck, kShaftRadius);
+  auto& pin = handle.Add<Pin>({.target = target});
 
   Node& model = AddModel(handle, "Shaft", CachedMesh([&] { return Shaft(length); }, length), {}, {.glow = kLustre});
   model.Add<Bob>({.distance = 0.05f, .period = 1.3f, .axis = kRight});

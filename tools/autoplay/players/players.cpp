@@ -34,6 +34,7 @@ Player PlaySunBedSorting;
 Player PlayMemoryMatch;
 Player PlayPepperShoot;
 Player PlayRollingPepper;
+Player PlayPullThePinBales;
 
 namespace {
 
@@ -73,6 +74,7 @@ constexpr Row kPlayers[] = {
     {"MemoryMatch", PlayMemoryMatch},
     {"PepperShoot", PlayPepperShoot},
     {"RollingPepper", PlayRollingPepper},
+    {"PullThePinBales", PlayPullThePinBales},
     // clang-format on
 };
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/input/pointer_router.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/pull_the_pin_peppers/pin.h"
 #include "game/minigames/pull_the_pin_peppers/pin_mini_game_manager.h"
 #include "game/minigames/pull_the_pin_peppers/template.h"
-#include "tests/support/game/framework_test.h"
+#include "tests/game/minigames/pull_the_pin_peppers/finger_test.h"
 
 namespace zestivo::pull_the_pin_peppers {
 
 /// The real game, run beside the host and not by it, so that it plays on after its finish.
-class PinTest : public FrameworkTest {
+class PinTest : public FingerTest {
  protected:
   PinTest() {
     Boot();
@@ -35,18 +34,8 @@ class PinTest : public FrameworkTest {
   /// By its ring, or by its shaft once the ring has left the screen.
   void Grab(const Pin& pin) {
     const Node& handle = pin.GetNode();
-    _finger = game->MiniGameCamera().WorldToScreen(pin.IsOut() ? handle.Get<Collider>().WorldBounds().Center()
-                                                               : handle.Position());
-    PointerRouter::Press(0, _finger);
-  }
-  void Drag() {
-    _finger.y += 30;
-    PointerRouter::Move(0, _finger);
-    RunFrames();
-  }
-  void Lift() {
-    PointerRouter::Release(0, _finger);
-    RunFrames();
+    Press(game->MiniGameCamera().WorldToScreen(pin.IsOut() ? handle.Get<Collider>().WorldBounds().Center()
+                                                           : handle.Position()));
   }
   void Pull(const Pin& pin) {
     Grab(pin);
@@ -58,9 +47,6 @@ class PinTest : public FrameworkTest {
   std::vector<Pin*> pins;
   std::vector<int> scores;
   std::vector<bool> finishes;
-
- private:
-  Vec2 _finger{0};
 };
 
 }  // namespace zestivo::pull_the_pin_peppers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_emitter.h"
+
+namespace zestivo::pull_the_pin_peppers::bales {
+
+/// On a parent of its trigger, beside an animator with the state "Pin_Suitcase".
+class PinSuitcase final : public Component {
+ public:
+  struct Settings {
+    Ref<ParticleEmitter> particleSystem;
+    std::vector<Ref<Animator>> moneyTexts;  ///< On inactive nodes, with the state "Pin_Money_Number".
+  };
+
+  explicit PinSuitcase(Settings settings) : _settings(std::move(settings)) {}
+
+  /// The sparkle takes the bale's material. An arrival during the animation of another is not animated.
+  void OnObjectDrop(const Material& material, bool playTexts);
+
+ private:
+  void OnCreate() override { _animator = GetNode().Get<Animator>(); }
+  Routine HideSparkle();
+
+  Settings _settings;
+  Ref<Animator> _animator;
+  RoutineId _particleWait = RoutineId::None;
+  bool _isAnimPlaying = false;
+};
+
+}  // namespace zestivo::pull_the_pin_peppers::bales
