@@ -12,3 +12,6 @@ GAME_PACKAGES=(
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool)
 
 CI_PACKAGES=(clang-format)
+
+# The peer game whose demo the benchmark times a frame against.
+BENCHMARK_PACKAGES=(neverball xvfb)
