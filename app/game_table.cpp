@@ -4,6 +4,7 @@
 
 #include "game/minigames/blend_game/template.h"
 #include "game/minigames/block_puzzle/template.h"
+#include "game/minigames/chili_run/template.h"
 #include "game/minigames/collect_peppers/blower_template.h"
 #include "game/minigames/collect_peppers/template.h"
 #include "game/minigames/collect_seeds/template.h"
@@ -45,6 +46,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
       pepper_pipe::Template(),      block_puzzle::Template(),
       swap_peppers::Template(),     memory_match::Template(),
+      chili_run::Template(),
   };
 }
 
