@@ -37,28 +37,30 @@ TexturePtr TrackTexture() {
   });
 }
 
-Shape PepperPlant(Color pepper, float yaw, bool ripe = true) {
+Shape PepperPlant(PepperKind crop, Color pepper, float yaw, bool ripe = true) {
   Shape plant =
       Ellipsoid({0.75f, 0.6f, 0.7f}, 8)
           .Moved({0, 0.62f, 0})
           .PaintedBy([](Vec3 p) { return Lerp(kLeaf.Darker(0.2f), kLeaf.Lighter(0.2f), InverseLerp(0.1f, 1.2f, p.y)); },
                      kMatte);
   plant += Ellipsoid({0.45f, 0.4f, 0.45f}, 6).Moved({0.35f, 1.05f, 0.1f}).Painted(kLeaf.Lighter(0.15f), kMatte);
-  if (ripe) {
-    plant += Pepper({PepperKind::Chili, pepper, Detail::Crowd}).Placed({0.55f, 0.65f, -0.35f}, {-70, 20, 0}, 0.42f);
+  if (ripe && crop == PepperKind::Bell) {
+    plant += Pepper({crop, pepper, Detail::Crowd}).Placed({0.5f, 0.5f, -0.45f}, {0, 30, 0}, 0.5f);
+  } else if (ripe) {
+    plant += Pepper({crop, pepper, Detail::Crowd}).Placed({0.55f, 0.65f, -0.35f}, {-70, 20, 0}, 0.42f);
   }
   return plant.Turned({0, yaw, 0});
 }
 
 /// One side of one block: a row of plants by the track and a sparser one behind it.
-Shape FieldBlock(Color peppers, Color otherPeppers) {
+Shape FieldBlock(PepperKind crop, Color peppers, Color otherPeppers) {
   Shape block;
   constexpr int kPlants = 12;
   for (int i = 0; i < kPlants; ++i) {
     const float z = -kBlock / 2 + (static_cast<float>(i) + 0.5f) * kBlock / kPlants;
-    block += PepperPlant(i % 3 == 2 ? otherPeppers : peppers, 47.0f * i).Placed({kRowX, 0, z}, kZero, 1.15f);
+    block += PepperPlant(crop, i % 3 == 2 ? otherPeppers : peppers, 47.0f * i).Placed({kRowX, 0, z}, kZero, 1.15f);
     if (i % 2 == 0) {
-      block += PepperPlant(otherPeppers, 91.0f * i, i % 4 == 0).Placed({kOuterRowX, 0, z + 1.8f}, kZero, 1.25f);
+      block += PepperPlant(crop, otherPeppers, 91.0f * i, i % 4 == 0).Placed({kOuterRowX, 0, z + 1.8f}, kZero, 1.25f);
     }
   }
   // Low white curbs, red and white in turn, edge the track.
@@ -71,8 +73,8 @@ Shape FieldBlock(Color peppers, Color otherPeppers) {
 }
 
 MeshPtr FieldBlockMesh(const Layout& layout) {
-  return CachedMesh([&layout] { return FieldBlock(layout.peppers, layout.otherPeppers); }, layout.peppers,
-                    layout.otherPeppers);
+  return CachedMesh([&layout] { return FieldBlock(layout.crop, layout.peppers, layout.otherPeppers); }, layout.crop,
+                    layout.peppers, layout.otherPeppers);
 }
 
 Shape Hills() {

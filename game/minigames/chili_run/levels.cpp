@@ -24,6 +24,7 @@ void Wall(std::vector<Pickup>& pickups, float distance, float gap, CollectibleTy
 Layout Meadow() {
   Layout layout{.obstacles = {{46, 2.4f}, {88, -2.4f, true}, {122, 0}},
                 .gates = {20, 70, 118},
+                .crop = art::PepperKind::Chili,
                 .peppers = art::kRed,
                 .otherPeppers = art::kYellow};
   auto& p = layout.pickups;
@@ -42,6 +43,7 @@ Layout Meadow() {
 Layout Zigzag() {
   Layout layout{.obstacles = {{28, -2.6f, true}, {62, 2.6f}, {104, -2.6f}, {136, 2.6f, true}},
                 .gates = {36, 84, 126},
+                .crop = art::PepperKind::Bell,
                 .peppers = art::kYellow,
                 .otherPeppers = art::kGreen};
   auto& p = layout.pickups;
@@ -58,6 +60,7 @@ Layout Zigzag() {
 Layout Gauntlet() {
   Layout layout{.obstacles = {{18, 2.6f}, {58, -2.6f, true}, {98, 2.6f, true}, {134, -2.6f}},
                 .gates = {26, 66, 106},
+                .crop = art::PepperKind::Jalapeno,
                 .peppers = art::kRed,
                 .otherPeppers = art::kPurple};
   auto& p = layout.pickups;

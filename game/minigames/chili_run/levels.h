@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "game/art/food/peppers.h"
 #include "game/minigames/chili_run/chili_run_collectibles.h"
 
 namespace zestivo::chili_run {
@@ -32,7 +32,8 @@ struct Layout {
   std::vector<Pickup> pickups;
   std::vector<Obstacle> obstacles;
   std::vector<float> gates;  ///< Arches over the track.
-  Color peppers;             ///< What ripens in the field beside the track.
+  art::PepperKind crop;      ///< What ripens in the field beside the track.
+  Color peppers;
   Color otherPeppers;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/trail.h"
 #include "engine/core/time.h"
+#include "game/art/effects/bursts.h"
 #include "game/art/effects/streams.h"
 #include "game/art/palette.h"
 #include "game/art/shapes/solids.h"
@@ -80,6 +81,12 @@ void RunnerGait::OnUpdate() {
   const float sideways = (x - _lastX) / seconds;
   _lastX = x;
 
+  if (movement.IsRunning() && !_started) {
+    _started = true;
+    // The dust of the first step stays behind on the track.
+    PuffSmoke(*movement.GetNode().Parent(), GetNode().Position(), kCream, {.scale = 1.2f});
+  }
+  _idle += seconds;
   _stride = MoveTowards(_stride, movement.IsRunning() ? 1.0f : 0.0f, seconds * 4);
   const float cadence = 1.3f + 0.09f * movement.ForwardSpeed();
   _phase = std::fmod(_phase + seconds * cadence * kTau * _stride, kTau);
@@ -92,7 +99,7 @@ void RunnerGait::OnUpdate() {
   _lean = MoveTowards(_lean, std::clamp(sideways * 1.6f, -16.0f, 16.0f), seconds * 120);
   _shiver = std::max(0.0f, _shiver - seconds);
   float yaw = 0;
-  float hop = std::abs(std::sin(_phase)) * 0.2f * _stride;
+  float hop = std::abs(std::sin(_phase)) * 0.2f * _stride + 0.05f * (1 - _stride) * (1 + std::sin(_idle * 4));
   if (_celebrating) {
     _celebrated += seconds;
     yaw = 180 * SmoothStep(0, 0.5f, _celebrated);
@@ -125,9 +132,15 @@ Runner AddRunner(Node& body, ChiliRunMovement& movement) {
 
   Animator& animator = AddCues(
       eater, {{"Fire", Mood::OnFire, kInfinity}, {"Cool", Mood::Chewing, 0.9f}, {"Finish", Mood::Cheering, kInfinity}});
-  animator.StateEntered.Connect(gait, [&gait](const std::string& state) {
+  animator.StateEntered.Connect(gait, [&gait, &body](const std::string& state) {
+    Node& carrier = *body.Parent();
+    const Vec3 chest = body.Position() + Vec3(0, 2, 0);
     if (state == "Finish") gait.Celebrate();
-    if (state == "Cool") gait.Shiver();
+    if (state == "Fire") BurstSparkles(carrier, chest, {.scale = 1.3f});
+    if (state == "Cool") {
+      gait.Shiver();
+      PuffSmoke(carrier, chest, Color::Hex(0xCFEFFF), {.scale = 1.3f});
+    }
   });
   return {.body = body, .eater = eater, .animator = animator, .fireTrail = AddFireTrail(body, eater), .gait = gait};
 }

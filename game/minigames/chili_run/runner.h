@@ -36,6 +36,8 @@ class RunnerGait final : public Component {
   bool _celebrating = false;
   float _celebrated = 0;
   float _shiver = 0;
+  float _idle = 0;
+  bool _started = false;
 };
 
 struct Runner {

@@ -143,6 +143,29 @@ TEST_F(ChiliRunTest, WhatTheRunnerRunsIntoOnTheTrackIsTakenAndChangesItsMode) {
   EXPECT_EQ((*first)->GetNode().Child(0).Child(0).LocalScale(), kZero) << "its clip hides it";
 }
 
+TEST_F(ChiliRunTest, EachTrackHasOneFinishLineAcrossTheWholeSteeringRangeBeyondAllThereIsToTake) {
+  Play("Qa Qb Qc");
+  for (int variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE(variant);
+    std::vector<const Collider*> lines;
+    for (const Collider* collider : Manager().GetNode().FindAllInTree<Collider>()) {
+      if (collider->GetNode().Layer() == kFinishLineLayer) lines.push_back(collider);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]->IsTrigger());
+    const Bounds line = lines[0]->WorldBounds();
+    const float reach = Movement().RightClamp() + Body().Get<SphereCollider>().Radius();
+    EXPECT_LE(line.min.x, -reach);
+    EXPECT_GE(line.max.x, reach);
+    EXPECT_EQ(Movement().LeftClamp(), -Movement().RightClamp());
+    for (const ChiliRunCollectibles* pickup : Manager().GetNode().FindAllInTree<ChiliRunCollectibles>()) {
+      EXPECT_GT(pickup->GetNode().Position().z, line.max.z);
+      EXPECT_LE(std::abs(pickup->GetNode().Position().x), Movement().RightClamp());
+    }
+    if (variant < 2) FinishLevel();
+  }
+}
+
 TEST_F(ChiliRunTest, TheFinishLinePays180OnceAndEndsTheGameASecondLater) {
   Play("Qc");
   Press();
