@@ -98,11 +98,12 @@ void RunnerGait::OnUpdate() {
 
   _lean = MoveTowards(_lean, std::clamp(sideways * 1.6f, -16.0f, 16.0f), seconds * 120);
   _shiver = std::max(0.0f, _shiver - seconds);
-  float yaw = 0;
+  // It looks the way it is being steered.
+  float yaw = -0.9f * _lean;
   float hop = std::abs(std::sin(_phase)) * 0.2f * _stride + 0.05f * (1 - _stride) * (1 + std::sin(_idle * 4));
   if (_celebrating) {
     _celebrated += seconds;
-    yaw = 180 * SmoothStep(0, 0.5f, _celebrated);
+    yaw = Lerp(yaw, 180.0f, SmoothStep(0, 0.5f, _celebrated));
     hop = _celebrated > 0.5f ? std::abs(std::sin((_celebrated - 0.5f) * 6)) * 0.55f : 0;
     const float cheer = 150 * SmoothStep(0.3f, 0.6f, _celebrated);
     _settings.arms[0]->SetLocalEuler({0, 0, -cheer});

@@ -18,7 +18,7 @@ namespace {
 using Game = ChiliRunMinigameManager;
 
 /// On the camera rig, which keeps level with the runner in the middle of the track.
-constexpr art::Shot kShot{.from = {0, 9.4f, 13.5f}, .at = {0, 1.2f, -8}, .fieldOfView = 55};
+constexpr art::Shot kShot{.from = {0, 9.6f, 14.5f}, .at = {0, 0, -14}, .fieldOfView = 55};
 constexpr float kFarPlane = 105;
 constexpr float kDefaultSpeed = 10;
 constexpr float kSensitivity = 0.1f;
