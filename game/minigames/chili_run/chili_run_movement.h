@@ -46,6 +46,7 @@ class ChiliRunMovement final : public Component {
   float RightClamp() const { return _settings.rightClamp; }
   float Sensitivity() const { return _settings.controllerSensitivity; }
   const Node& MovingObject() const { return *_settings.movingObject; }
+  const Node& ForwardObject() const { return *_settings.forwardObject; }
 
  private:
   void OnUpdate() override;

@@ -31,7 +31,7 @@ class ChiliRunTest : public FrameworkTest {
   static ChiliRunPlayerController& Player() { return Manager().GamePlay().Player(); }
   static ChiliRunMovement& Movement() { return Player().Movement(); }
   static const Node& Body() { return Movement().MovingObject(); }
-  static Node& Forward() { return *Body().Parent(); }
+  static const Node& Forward() { return Movement().ForwardObject(); }
   static Node& Rig() { return *Manager().GetNode().FindDescendant("CameraRig"); }
   static bool TrailShown() { return Manager().GetNode().FindDescendant("FireTrail")->IsActive(); }
 
@@ -75,6 +75,18 @@ TEST_F(ChiliRunTest, TheRunWaitsForAPressAndTheDragOfThatTouchAlreadySteers) {
   EXPECT_LT(Forward().Position().z, start.z - 4);
   EXPECT_GT(Body().LocalPosition().x, 0.9f * Movement().TargetX());
   EXPECT_EQ(Rig().Position(), Vec3(0, 0, Forward().Position().z));
+}
+
+TEST_F(ChiliRunTest, TheHandShowsASwipeUntilTheFirstPress) {
+  remote.Set("TutorialHandGames", "Q");
+  Play("Qa");
+  const auto handShown = [] { return Scene::Root().FindDescendant("TutorialHandOverlay")->Child(0).IsActiveInScene(); };
+  RunUntil(handShown);
+  Press();
+  for (int i = 0; i < 30; ++i) {
+    RunSeconds(0.1);
+    ASSERT_FALSE(handShown()) << i;
+  }
 }
 
 TEST_F(ChiliRunTest, TheBodyKeepsWithinTheClampsAndOnlyMovesSideways) {
@@ -158,6 +170,7 @@ TEST_F(ChiliRunTest, EachTrackHasOneFinishLineAcrossTheWholeSteeringRangeBeyondA
     EXPECT_LE(line.min.x, -reach);
     EXPECT_GE(line.max.x, reach);
     EXPECT_EQ(Movement().LeftClamp(), -Movement().RightClamp());
+    EXPECT_TRUE(Body().IsWithin(Forward())) << "what is carried forward is what touches";
     for (const ChiliRunCollectibles* pickup : Manager().GetNode().FindAllInTree<ChiliRunCollectibles>()) {
       EXPECT_GT(pickup->GetNode().Position().z, line.max.z);
       EXPECT_LE(std::abs(pickup->GetNode().Position().x), Movement().RightClamp());
