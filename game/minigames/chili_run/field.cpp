@@ -77,6 +77,52 @@ MeshPtr FieldBlockMesh(const Layout& layout) {
                     layout.peppers, layout.otherPeppers);
 }
 
+Shape Scarecrow() {
+  const Color straw = Color::Hex(0xF2C14E);
+  Shape figure = Rod(0.1f, 3.4f, 0.03f, 8).Moved({0, 1.7f, 0}).Painted(kWood, kMatte);
+  figure += Rod(0.08f, 2.6f, 0.03f, 8).Turned({0, 0, 90}).Moved({0, 2.4f, 0}).Painted(kWood, kMatte);
+  figure += Box({1.1f, 1.2f, 0.5f}, 0.2f).Moved({0, 2.2f, 0}).Painted(Color::Hex(0x5B9BD6), kMatte);
+  figure += Ellipsoid({0.16f, 0.5f, 0.16f}, 6).Moved({1.3f, 2.35f, 0}).Paired().Painted(straw, kMatte);
+  figure += Ball(0.45f, 12).Moved({0, 3.2f, 0}).Painted(Color::Hex(0xF4E2B8), kMatte);
+  figure += Lathe({{0, 3.5f, 0, straw}, {0.9f, 3.5f, 0.06f}, {0.42f, 3.6f}, {0.36f, 4, 0.1f}, {0, 4.02f}}, 16)
+                .WithGloss(kMatte);
+  return figure;
+}
+
+Shape Windmill() {
+  Shape mill = Lathe({{1.6f, 0, 0, kPorcelain}, {1.2f, 5.5f}, {1.3f, 5.6f, 0, kRed}, {0.2f, 7.2f, 0.1f}, {0, 7.3f}}, 18)
+                   .WithGloss(kSatin);
+  mill += Box({0.8f, 1.4f, 0.1f}, 0.05f).Moved({0, 0.7f, -1.5f}).Painted(kWood, kSatin);
+  return mill;
+}
+
+Shape Sails() {
+  const Shape sail = Box({0.5f, 3, 0.08f}, 0.04f).Moved({0, 1.7f, 0}).Painted(kPorcelain, kMatte) +
+                     Rod(0.07f, 3.4f, 0.02f, 6).Moved({0, 1.7f, -0.06f}).Painted(kWood, kMatte);
+  return sail.Turned({0, 0, 45}).Ringed(4).Turned({90, 0, 0}) + Ball(0.3f, 10).Painted(kRed, kSatin);
+}
+
+void AddSight(Node& track, const Sight& sight) {
+  const Vec3 at{sight.x, 0, -sight.distance};
+  const float facing = sight.x > 0 ? -30.0f : 30.0f;
+  switch (sight.landmark) {
+    case Landmark::Scarecrow:
+      AddModel(track, "Scarecrow", CachedMesh(Scarecrow), {.position = at, .euler = {0, facing, 0}})
+          .Add<Sway>({.degrees = 3, .period = 3.1f});
+      break;
+    case Landmark::Windmill: {
+      Node& mill = AddModel(track, "Windmill", CachedMesh(Windmill), {.position = at, .euler = {0, facing, 0}});
+      AddModel(mill, "Sails", CachedMesh(Sails), {.position = {0, 6.2f, -1.5f}})
+          .Add<Spin>({.degreesPerSecond = 40, .axis = kForward});
+      break;
+    }
+    case Landmark::Tree:
+      AddModel(track, "Tree", CachedMesh([] { return Tree(Color::Hex(0x4DB848)); }),
+               {.position = at, .scale = Vec3(1.4f)});
+      break;
+  }
+}
+
 Shape Hills() {
   Shape hills;
   const struct {
@@ -157,6 +203,7 @@ void AddField(Node& track, const Layout& layout) {
   AddFloor(track, {Meadow(kSoil, kSoil.Darker(0.12f)), {0, 0, (start + end) / 2}, {24, length}, 3});
   AddFloor(track, {Meadow(kGrass, kGrass.Darker(0.1f)), {0, -0.02f, (start + end) / 2}, {90, length + 60}, 4});
   const MeshPtr block = FieldBlockMesh(layout);
+  for (const Sight& sight : layout.sights) AddSight(track, sight);
   for (float z = start - kBlock / 2; z > end - kBlock / 2; z -= kBlock) {
     AddTrim(track, "FieldRight", block, {.position = {0, 0, z}});
     AddTrim(track, "FieldLeft", block, {.position = {0, 0, z - kBlock / 2}, .euler = {0, 180, 0}});

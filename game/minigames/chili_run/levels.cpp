@@ -26,7 +26,11 @@ Layout Meadow() {
                 .gates = {20, 70, 118},
                 .crop = art::PepperKind::Chili,
                 .peppers = art::kRed,
-                .otherPeppers = art::kYellow};
+                .otherPeppers = art::kYellow,
+                .sights = {{24, -12, Landmark::Scarecrow},
+                           {64, 12, Landmark::Scarecrow},
+                           {104, -13, Landmark::Tree},
+                           {118, 13, Landmark::Scarecrow}}};
   auto& p = layout.pickups;
   Line(p, LowAci, 10, 5, 0, 0);
   Line(p, LowAci, 30, 4, 0, -2.4f);
@@ -45,7 +49,11 @@ Layout Zigzag() {
                 .gates = {36, 84, 126},
                 .crop = art::PepperKind::Bell,
                 .peppers = art::kYellow,
-                .otherPeppers = art::kGreen};
+                .otherPeppers = art::kGreen,
+                .sights = {{30, 14, Landmark::Windmill},
+                           {58, -12, Landmark::Scarecrow},
+                           {96, -15, Landmark::Windmill},
+                           {130, 12, Landmark::Tree}}};
   auto& p = layout.pickups;
   float x = -2.4f;
   for (float distance = 12; distance < 138; distance += 18, x = -x) {
@@ -62,7 +70,12 @@ Layout Gauntlet() {
                 .gates = {26, 66, 106},
                 .crop = art::PepperKind::Jalapeno,
                 .peppers = art::kRed,
-                .otherPeppers = art::kPurple};
+                .otherPeppers = art::kPurple,
+                .sights = {{16, -12, Landmark::Tree},
+                           {40, 12, Landmark::Tree},
+                           {70, -12, Landmark::Tree},
+                           {100, 13, Landmark::Scarecrow},
+                           {128, -12, Landmark::Tree}}};
   auto& p = layout.pickups;
   Line(p, LowAci, 8, 3, 0, 0);
   Wall(p, 30, -0.9f, ZehirAci);

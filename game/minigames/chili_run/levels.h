@@ -28,6 +28,15 @@ struct Obstacle {
   bool crate = false;  ///< A crate, or else a hay bale.
 };
 
+/// What stands out in the field, well clear of the track.
+enum class Landmark { Scarecrow, Windmill, Tree };
+
+struct Sight {
+  float distance;
+  float x;  ///< Beyond the rows of plants, on either side.
+  Landmark landmark;
+};
+
 struct Layout {
   std::vector<Pickup> pickups;
   std::vector<Obstacle> obstacles;
@@ -35,6 +44,7 @@ struct Layout {
   art::PepperKind crop;      ///< What ripens in the field beside the track.
   Color peppers;
   Color otherPeppers;
+  std::vector<Sight> sights;
 };
 
 std::span<const Layout> Layouts();
