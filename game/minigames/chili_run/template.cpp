@@ -27,7 +27,7 @@ Node& BuildArrangement(Node& level, const Layout& layout) {
   AddField(level, layout);
   for (const float distance : layout.gates) AddGate(level, distance);
   for (const Obstacle& obstacle : layout.obstacles) AddObstacle(level, obstacle);
-  for (const Pickup& pickup : layout.pickups) AddCollectible(level, level, pickup);
+  for (const Pickup& pickup : layout.pickups) AddCollectible(level, pickup);
   // As wide as the track, so that wherever the runner is steered it crosses the line.
   Node& line = level.AddChild("FinishLine", {.position = {0, 1.5f, -kFinishDistance}, .layer = kFinishLineLayer});
   line.Add<BoxCollider>({.size = {2 * kTrackHalfWidth, 3, 1}, .trigger = true});

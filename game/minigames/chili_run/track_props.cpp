@@ -106,15 +106,16 @@ void Knockable::OnTriggerEnter(Collider& other) {
   PuffSmoke(*node.Parent(), from + Vec3(0, 0.5f, 0), kCream, {.scale = 1.4f});
 }
 
-ChiliRunCollectibles& AddCollectible(Node& track, Node& stage, const Pickup& pickup) {
+ChiliRunCollectibles& AddCollectible(Node& track, const Pickup& pickup) {
   Node& node = track.AddChild("Collectible", {.position = {pickup.x, kPickupHeight, -pickup.distance}});
   Node& spinner = node.AddChild("Spinner");
   spinner.Add<Spin>({.degreesPerSecond = pickup.type == CollectibleType::Ayran ? 70.0f : 120.0f});
   spinner.Add<Bob>({.distance = 0.14f, .period = 1.2f});
   const float size = pickup.type == CollectibleType::ZehirAci ? 0.85f : 0.75f;
   Node& model = AddModel(spinner, "Model", LookOf(pickup.type), {.scale = Vec3(size)});
+  // On the model, so that it goes out as the model shrinks away.
   if (pickup.type == CollectibleType::ZehirAci) {
-    AddFlame(spinner, {.position = {0, 0.7f, 0}, .euler = kPointingUp, .scale = 0.35f, .reach = 0.35f});
+    AddFlame(model, {.position = {0, 0.8f, 0}, .euler = kPointingUp, .scale = 0.4f, .reach = 0.4f});
   }
   node.Add<SphereCollider>({.radius = 0.55f, .trigger = true});
 
@@ -126,10 +127,10 @@ ChiliRunCollectibles& AddCollectible(Node& track, Node& stage, const Pickup& pic
                                      .Position(model, {{0, kZero}, {kTaken, {0, 1.2f, 0}, Ease::OutQuad}}));
   animator.AnyState().OnTrigger("Collected", "Collected");
   const Color juice = JuiceOf(pickup.type);
-  animator.StateEntered.Connect(node, [&node, &stage, juice](const std::string& state) {
+  animator.StateEntered.Connect(node, [&node, &track, juice](const std::string& state) {
     if (state != "Collected") return;
-    SplashJuice(stage, node.Position(), juice, {.scale = 0.8f});
-    BurstSparkles(stage, node.Position(), {.scale = 0.8f});
+    SplashJuice(track, node.Position(), juice, {.scale = 0.8f});
+    BurstSparkles(track, node.Position(), {.scale = 0.8f});
   });
   return node.Add<ChiliRunCollectibles>({.animator = animator, .type = pickup.type});
 }

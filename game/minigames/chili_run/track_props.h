@@ -18,8 +18,8 @@ class Knockable final : public Component, public ContactListener {
   bool _knocked = false;
 };
 
-/// A chili or a yogurt drink on the track, turning on the spot. `stage` keeps the burst when it is taken.
-ChiliRunCollectibles& AddCollectible(Node& track, Node& stage, const Pickup& pickup);
+/// A chili or a yogurt drink on the track, turning on the spot; it bursts when it is taken.
+ChiliRunCollectibles& AddCollectible(Node& track, const Pickup& pickup);
 Knockable& AddObstacle(Node& track, const Obstacle& obstacle);
 /// An arch over the track, hung with flags.
 void AddGate(Node& track, float distance);
