@@ -44,8 +44,8 @@ std::vector<zestivo::Template<Node>> Arrangements() {
 
 /// The hand swipes across in front of the runner until the first press.
 void AddTutorial(Game& game, Node& forward, ChiliRunInputController& input) {
-  Node& left = forward.AddChild("SwipeFrom", {.position = {2.4f, 0.6f, -1.5f}});
-  Node& right = forward.AddChild("SwipeTo", {.position = {-2.4f, 0.6f, -1.5f}});
+  Node& left = forward.AddChild("SwipeFrom", {.position = {3.2f, 0.4f, 1}});
+  Node& right = forward.AddChild("SwipeTo", {.position = {-3.2f, 0.4f, 1}});
   auto& tutorial = game.GetNode().Add<EasyTutorialHandler>(
       {.tutorialPhases = {{game.MiniGameCamera(), HandActionTypes::Drag, left, right, LoopTypes::Normal, 1.2f}}});
   game.PlayBegan.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.3f); });
