@@ -35,6 +35,7 @@ Player PlayMemoryMatch;
 Player PlayPepperShoot;
 Player PlayRollingPepper;
 Player PlayPullThePinBales;
+Player PlayChiliRun;
 
 namespace {
 
@@ -75,6 +76,7 @@ constexpr Row kPlayers[] = {
     {"PepperShoot", PlayPepperShoot},
     {"RollingPepper", PlayRollingPepper},
     {"PullThePinBales", PlayPullThePinBales},
+    {"ChiliRun", PlayChiliRun},
     // clang-format on
 };
 
