@@ -4,6 +4,7 @@
 
 #include "game/minigames/blend_game/template.h"
 #include "game/minigames/block_puzzle/template.h"
+#include "game/minigames/collect_falling_objects/template.h"
 #include "game/minigames/collect_peppers/blower_template.h"
 #include "game/minigames/collect_peppers/template.h"
 #include "game/minigames/collect_seeds/template.h"
@@ -33,18 +34,31 @@ namespace zestivo {
 // One line for each game adds it and its levels.
 std::vector<MiniGameTemplate> MiniGames() {
   return {
-      pick_the_papper::Template(),  slice_the_pepper::Template(),
-      collect_peppers::Template(),  pull_the_pin_peppers::Template(),
-      hot_wings::Template(),        hot_paint::Template(),
-      wheel_of_fortune::Template(), throw_halo::Template(),
-      blend_game::Template(),       microscope_search::Template(),
-      cotton_pepper::Template(),    magic_pepper::Template(),
-      grill_master::Template(),     eating_contest::Template(),
-      harvest_pepper::Template(),   peppermeter::Template(),
-      pepper_shredder::Template(),  pepper_ninja::Template(),
-      collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
-      pepper_pipe::Template(),      block_puzzle::Template(),
-      swap_peppers::Template(),     memory_match::Template(),
+      pick_the_papper::Template(),
+      slice_the_pepper::Template(),
+      collect_peppers::Template(),
+      pull_the_pin_peppers::Template(),
+      hot_wings::Template(),
+      hot_paint::Template(),
+      wheel_of_fortune::Template(),
+      throw_halo::Template(),
+      blend_game::Template(),
+      microscope_search::Template(),
+      cotton_pepper::Template(),
+      magic_pepper::Template(),
+      grill_master::Template(),
+      eating_contest::Template(),
+      harvest_pepper::Template(),
+      peppermeter::Template(),
+      pepper_shredder::Template(),
+      pepper_ninja::Template(),
+      collect_seeds::Template(),
+      collect_peppers::BlowerTemplate(),
+      pepper_pipe::Template(),
+      block_puzzle::Template(),
+      swap_peppers::Template(),
+      memory_match::Template(),
+      collect_falling_objects::Template(),
   };
 }
 
