@@ -63,13 +63,13 @@ MeshPtr ItemMesh(Item item) {
   return nullptr;
 }
 
-constexpr float kItemSize[kItemKinds] = {0.78f, 1.15f, 0.95f, 1.05f, 0.95f};
+constexpr float kItemSize[kItemKinds] = {1.0f, 1.45f, 1.2f, 1.3f, 1.15f};
+constexpr float kBasketScale = 1.45f;
 
 /// A pepper tree: the kit's tree, hung with pods.
 Shape PepperTree(Color leaves, Color fruit) {
   Shape tree = Tree(leaves);
-  const Shape pod = Ellipsoid({0.1f, 0.22f, 0.1f}, 6).Painted(fruit, kGlossy) +
-                    Capsule({0, 0.2f, 0}, {0, 0.32f, 0}, 0.035f, 4).Painted(kStem, kMatte);
+  const Shape pod = Pepper({PepperKind::Chili, fruit, Detail::Crowd}).Placed({0, -0.05f, 0}, {-90, 0, 0}, 0.17f);
   for (int i = 0; i < 11; ++i) {
     const float around = -1.35f + 2.7f * static_cast<float>(i) / 10;
     const float up = 0.5f * std::sin(static_cast<float>(i) * 2.3f);
@@ -88,6 +88,17 @@ Shape Hills() {
 Shape Clouds() {
   return Cloud().Placed({-12, 30, 70}, kZero, 3) + Cloud().Placed({10, 34, 75}, kZero, 3.6f) +
          Cloud().Placed({22, 26, 68}, kZero, 2.4f);
+}
+
+/// The crowns of the two trees that the line is tied to, framing the top of the picture.
+Shape Canopies(Color leaves) {
+  Shape crowns;
+  for (const float side : {-1.0f, 1.0f}) {
+    crowns += Bush(leaves).Placed({side * 7.6f, kLineY + 0.4f, 1.5f}, {0, 40 * side, 0}, 3.2f) +
+              Bush(leaves.Darker(0.08f)).Placed({side * 6.9f, kLineY - 2.2f, 2.2f}, {0, -30 * side, 0}, 2.2f) +
+              Bush(leaves.Lighter(0.06f)).Placed({side * 5.6f, kLineY + 2.4f, 2.8f}, {0, 70 * side, 0}, 2.6f);
+  }
+  return crowns;
 }
 
 Shape Posts() {
@@ -261,6 +272,7 @@ void AddDecor(Node& level, const Decor& decor) {
                  return trees + Fence(30, kPorcelain).Placed({0, 0, 30}, kZero, 2.2f);
                },
                decor.leaves, decor.fruit));
+  AddModel(level, "Crowns", CachedMesh([&] { return Canopies(decor.leaves); }, decor.leaves));
   const float side = decor.crateX < 0 ? -1.0f : 1.0f;
   AddModel(level, "Crate", CachedMesh([&] { return PickedCrate(decor.crate); }, decor.crate),
            {.position = {decor.crateX, 0, 2.8f}, .euler = {0, 12 * side, 0}});
@@ -289,7 +301,7 @@ BasketRig AddBasket(Node& level, float drop) {
     AddTrim(pulley, "Rope", CachedMesh([&] { return Rod(0.035f, 1, 0, 5).Painted(kRope, kMatte); }),
             {.position = {0, -drop, z}, .scale = {1, drop - 0.5f, 1}});
   }
-  Node& body = pulley.AddChild("Body", {.position = {0, -drop, 0}});
+  Node& body = pulley.AddChild("Body", {.position = {0, -drop, 0}, .scale = Vec3(kBasketScale)});
   AddModel(body, "Wicker", CachedMesh(WickerBasket));
   Node& mouth = body.AddChild("Mouth", {.position = {0, 0.45f, 0}, .euler = {-90, 0, 0}});
   return {.pulley = pulley, .body = body, .mouth = mouth};
@@ -303,11 +315,14 @@ ParticleEmitter& AddFallingItems(Node& mouth, Item item) {
       .maxParticles = 12,
       .shape = EmitterShape::Cone(16, 0.35f),
       .lifetime = 4,
-      .speed = {1.2f, 2.2f},
+      .speed = {0.3f, 0.9f},
       .size = kItemSize[static_cast<int>(item)],
+      .angle = {0, 360},
+      .spin = {150, 280},
       .gravity = {0, -8, 0},
       .look = {.mesh = ItemMesh(item), .facing = ParticleFacing::Tumbling},
       .collisions = ParticleCollisions{},
+      .scale = 1,
   });
   node.Add<ParticleTrigger>();
   node.Add<FallingItems>(item);

@@ -25,7 +25,7 @@ constexpr float kClamp = 4;
 constexpr float kSmoothing = 15;
 
 constexpr const char* kStartTrigger = "Pour";
-constexpr float kTipDegrees = 128;
+constexpr float kTipDegrees = 118;
 
 constexpr Color kSpit = Color::Hex(0xB7D94A);
 constexpr Color kDust = Color::Hex(0xE8D9A8);

@@ -75,7 +75,7 @@ TEST_P(CollectFallingObjectsLevelsTest, ABasketFinishesEachPourBeforeItTipsForTh
   }
 }
 
-TEST_P(CollectFallingObjectsLevelsTest, TheClipEndsOnceAndOnlyAfterEverythingHasLanded) {
+TEST_P(CollectFallingObjectsLevelsTest, EverythingLandsWithinReachBeforeTheClipEnds_WhichEndsOnce) {
   const CollectFallingObjectsLevel& level = Build(GetParam());
   int ends = 0;
   int fallen = 0;
@@ -87,7 +87,11 @@ TEST_P(CollectFallingObjectsLevelsTest, TheClipEndsOnceAndOnlyAfterEverythingHas
   for (ParticleEmitter* emitter : streams) {
     if (!emitter->GetNode().Find<FallingItems>()) continue;
     falling.push_back(emitter);
-    emitter->Collided.Connect([&](Collider&, Vec3) { ++fallen; });
+    // Within reach of a cart that stands at either clamp.
+    emitter->Collided.Connect([&](Collider&, Vec3 point) {
+      ++fallen;
+      EXPECT_LT(std::abs(point.x), 4 + kCatchRadius * 0.7f);
+    });
   }
   level.LevelAnimator().SetTrigger(level.LevelAnimatorKey());
   RunSeconds(LengthOf(layout) - 0.1f);
