@@ -351,6 +351,12 @@ Catcher AddCatcher(Node& level, const EaterLook& look, float startX) {
   return {.rig = rig, .model = model, .target = target, .catchZone = catchZone, .eater = eater, .animator = animator};
 }
 
+Node& AddBite(Eater& eater, Item item) {
+  return AddModel(
+      eater.Mouth(), "Bite", ItemMesh(item),
+      {.position = {0, 0, 0.3f}, .scale = Vec3(0.55f * kItemSize[static_cast<int>(item)]), .active = false});
+}
+
 void AnimateCart(const Catcher& catcher, std::vector<Ref<ParticleEmitter>> falling) {
   Node& model = *catcher.model;
   std::vector<Ref<Node>> wheels;

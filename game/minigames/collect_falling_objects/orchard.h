@@ -51,6 +51,8 @@ struct Catcher {
   Ref<Animator> animator;  ///< Cues "Eat", "Puke" and "Cheer".
 };
 Catcher AddCatcher(Node& level, const art::EaterLook& look, float startX);
+/// What the eater is seen to bite on, between its lips: hidden until a catch pops it in.
+Node& AddBite(art::Eater& eater, Item item);
 /// The cart's wheels roll and the eater leans as the cart moves, and its eyes follow the lowest falling item.
 void AnimateCart(const Catcher& catcher, std::vector<Ref<ParticleEmitter>> falling);
 

@@ -77,10 +77,13 @@ void BindCatches(Node& level, const Catcher& catcher, CollectFallingObjectCharac
     const bool good = IsGood(stream.item);
     trigger.Hit.Connect(character, good ? &CollectFallingObjectCharacter::Eat : &CollectFallingObjectCharacter::Puke);
     const Color juice = kJuice[static_cast<int>(stream.item)];
-    trigger.Hit.Connect(level, [&level, &trigger, juice, good] {
+    Node* bite = good ? &AddBite(*catcher.eater, stream.item) : nullptr;
+    trigger.Hit.Connect(level, [&level, &trigger, juice, bite] {
       const Vec3 point = trigger.CollisionEvents().back().point;
-      if (good) {
+      if (bite) {
         art::SplashJuice(level, point, juice, {.scale = 0.8f});
+        // Popped in whole, and gone in a gulp.
+        art::PopIn(*bite, 0.12f).OnComplete([bite] { art::PopOut(*bite, 0.3f); });
       } else {
         art::PuffSmoke(level, point, juice.Lighter(0.3f), {.scale = 0.6f});
       }
