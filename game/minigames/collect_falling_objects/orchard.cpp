@@ -352,9 +352,8 @@ Catcher AddCatcher(Node& level, const EaterLook& look, float startX) {
 }
 
 Node& AddBite(Eater& eater, Item item) {
-  return AddModel(
-      eater.Mouth(), "Bite", ItemMesh(item),
-      {.position = {0, 0, 0.3f}, .scale = Vec3(0.55f * kItemSize[static_cast<int>(item)]), .active = false});
+  return AddModel(eater.Mouth(), "Bite", ItemMesh(item),
+                  {.position = kBiteRest, .scale = Vec3(0.55f * kItemSize[static_cast<int>(item)]), .active = false});
 }
 
 void AnimateCart(const Catcher& catcher, std::vector<Ref<ParticleEmitter>> falling) {

@@ -51,6 +51,8 @@ struct Catcher {
   Ref<Animator> animator;  ///< Cues "Eat", "Puke" and "Cheer".
 };
 Catcher AddCatcher(Node& level, const art::EaterLook& look, float startX);
+/// Where a bite sits on the eater's mouth.
+inline constexpr Vec3 kBiteRest{0, 0, 0.3f};
 /// What the eater is seen to bite on, between its lips: hidden until a catch pops it in.
 Node& AddBite(art::Eater& eater, Item item);
 /// The cart's wheels roll and the eater leans as the cart moves, and its eyes follow the lowest falling item.

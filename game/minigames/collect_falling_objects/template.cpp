@@ -27,6 +27,8 @@ constexpr float kSmoothing = 15;
 constexpr const char* kStartTrigger = "Pour";
 constexpr float kTipDegrees = 118;
 
+/// Out of the mouth, along its +z, and down.
+constexpr Vec3 kSpitAway{0, -1.2f, 2.4f};
 constexpr Color kSpit = Color::Hex(0xB7D94A);
 constexpr Color kDust = Color::Hex(0xE8D9A8);
 constexpr Color kJuice[kItemKinds] = {art::kRed, art::kYellow, art::kGreen, art::kWood, art::kSteel};
@@ -77,16 +79,24 @@ void BindCatches(Node& level, const Catcher& catcher, CollectFallingObjectCharac
     const bool good = IsGood(stream.item);
     trigger.Hit.Connect(character, good ? &CollectFallingObjectCharacter::Eat : &CollectFallingObjectCharacter::Puke);
     const Color juice = kJuice[static_cast<int>(stream.item)];
-    Node* bite = good ? &AddBite(*catcher.eater, stream.item) : nullptr;
-    trigger.Hit.Connect(level, [&level, &trigger, juice, bite] {
+    Node& bite = AddBite(*catcher.eater, stream.item);
+    trigger.Hit.Connect(level, [&level, &trigger, &bite, juice, good] {
       const Vec3 point = trigger.CollisionEvents().back().point;
-      if (bite) {
+      if (good) {
         art::SplashJuice(level, point, juice, {.scale = 0.8f});
         // Popped in whole, and gone in a gulp.
-        art::PopIn(*bite, 0.12f).OnComplete([bite] { art::PopOut(*bite, 0.3f); });
-      } else {
-        art::PuffSmoke(level, point, juice.Lighter(0.3f), {.scale = 0.6f});
+        art::PopIn(bite, 0.12f).OnComplete([&bite] { art::PopOut(bite, 0.3f); });
+        return;
       }
+      art::PuffSmoke(level, point, juice.Lighter(0.3f), {.scale = 0.6f});
+      // Spat straight back out.
+      bite.SetLocalPosition(kBiteRest);
+      art::PopIn(bite, 0.1f).OnComplete([&bite] {
+        Tween::MoveLocal(bite, kBiteRest + kSpitAway, 0.45f).Eased(Ease::OutQuad).OnComplete([&bite] {
+          art::PopOut(bite, 0.15f).OnComplete([&bite] { bite.SetLocalPosition(kBiteRest); });
+        });
+        Tween::RotateAroundLocal(bite, kRight, 540, 0.6f);
+      });
     });
     stream.emitter->Collided.Connect(level, [&level, zone = catcher.catchZone](Collider& hit, Vec3 point) {
       if (&hit.GetNode() != zone.Get()) art::PuffSmoke(level, point, kDust, {.scale = 0.55f});

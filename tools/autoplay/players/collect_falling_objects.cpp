@@ -11,7 +11,7 @@ using collect_falling_objects::FallingItems;
 
 /// A pepper that comes down this near the middle of the head is caught; a pinecone is kept further away.
 constexpr float kCatchReach = 1.0f;
-constexpr float kDodgeReach = 2.0f;
+constexpr float kDodgeReach = 1.7f;
 /// The finger lifts and starts again in the middle before it runs off the screen.
 constexpr float kEdgeShare = 0.08f;
 
@@ -44,14 +44,14 @@ std::vector<Landing> Landings(const MiniGameManager& game, float headY) {
 /// The place along the cart's way that catches the most of what comes soonest, and keeps clear of the bad things.
 float Aim(const std::vector<Landing>& landings, float from, float min, float max) {
   float best = from;
-  float bestWorth = 0;
+  float bestWorth = -kInfinity;
   for (float x = min; x <= max + 1e-3f; x += 0.25f) {
     float worth = -0.02f * std::abs(x - from);
     for (const Landing& landing : landings) {
       const float soon = 1 / (0.4f + landing.seconds);
       const float gap = std::abs(x - landing.x);
       if (landing.good && gap < kCatchReach) worth += soon;
-      if (!landing.good && gap < kDodgeReach) worth -= 2.5f * soon;
+      if (!landing.good && gap < kDodgeReach) worth -= 1.5f * soon;
     }
     if (worth > bestWorth) {
       bestWorth = worth;
