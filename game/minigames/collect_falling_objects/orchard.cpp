@@ -69,7 +69,11 @@ constexpr float kBasketScale = 1.45f;
 /// A pepper tree: the kit's tree, hung with pods.
 Shape PepperTree(Color leaves, Color fruit) {
   Shape tree = Tree(leaves);
-  const Shape pod = Pepper({PepperKind::Chili, fruit, Detail::Crowd}).Placed({0, -0.05f, 0}, {-90, 0, 0}, 0.17f);
+  // A plump pod that tapers to its tip, cheap enough to hang by the dozen.
+  const Shape pod = Ellipsoid({0.1f, 0.24f, 0.1f}, 6)
+                        .Warped([](Vec3 p) { return Vec3(p.x * (0.6f + 1.6f * p.y), p.y, p.z * (0.6f + 1.6f * p.y)); })
+                        .Painted(fruit, kGlossy) +
+                    Capsule({0, 0.2f, 0}, {0, 0.32f, 0}, 0.035f, 4).Painted(kStem, kMatte);
   for (int i = 0; i < 11; ++i) {
     const float around = -1.35f + 2.7f * static_cast<float>(i) / 10;
     const float up = 0.5f * std::sin(static_cast<float>(i) * 2.3f);
@@ -261,17 +265,18 @@ void AddDecor(Node& level, const Decor& decor) {
                                        {{-2.4f, 0, 14}, 2.5f},   {{2.9f, 0, 13.5f}, 2.6f}, {{9, 0, 14.5f}, 2.5f},
                                        {{-12, 0, 23}, 2.9f},     {{-5.5f, 0, 24}, 2.8f},   {{0.6f, 0, 23.5f}, 3},
                                        {{6.8f, 0, 24}, 2.8f},    {{12.6f, 0, 23}, 2.9f}};
-  AddModel(level, "Trees",
-           CachedMesh(
-               [&] {
-                 Shape trees;
-                 for (int i = 0; i < std::ssize(kTrees); ++i) {
-                   trees += PepperTree(decor.leaves, decor.fruit)
-                                .Placed(kTrees[i].at, {0, 47.0f * static_cast<float>(i), 0}, kTrees[i].scale);
-                 }
-                 return trees + Fence(30, kPorcelain).Placed({0, 0, 30}, kZero, 2.2f);
-               },
-               decor.leaves, decor.fruit));
+  // The nearest row casts its shadows on the meadow; the rows behind it are too far for theirs to show.
+  const auto row = [&](int from, int to, bool fence) {
+    Shape trees;
+    for (int i = from; i < to; ++i) {
+      trees += PepperTree(decor.leaves, decor.fruit)
+                   .Placed(kTrees[i].at, {0, 47.0f * static_cast<float>(i), 0}, kTrees[i].scale);
+    }
+    return fence ? trees + Fence(30, kPorcelain).Placed({0, 0, 30}, kZero, 2.2f) : trees;
+  };
+  AddModel(level, "Trees", CachedMesh([&] { return row(0, 2, false); }, decor.leaves, decor.fruit));
+  AddTrim(level, "Orchard",
+          CachedMesh([&] { return row(2, static_cast<int>(std::size(kTrees)), true); }, decor.leaves, decor.fruit));
   AddModel(level, "Crowns", CachedMesh([&] { return Canopies(decor.leaves); }, decor.leaves));
   const float side = decor.crateX < 0 ? -1.0f : 1.0f;
   AddModel(level, "Crate", CachedMesh([&] { return PickedCrate(decor.crate); }, decor.crate),
