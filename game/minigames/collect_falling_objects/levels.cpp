@@ -91,7 +91,7 @@ const std::vector<Layout>& Layouts() {
                  .shirt = kGreen,
                  .scarf = kRed},
        .startX = -1.5f,
-       .decor = {.leaves = Color::Hex(0x5DB85C), .fruit = kOrange, .crate = kWood, .crateX = -4.3f},
+       .decor = {.leaves = Color::Hex(0x5DB85C), .fruit = kPurple, .crate = kWood, .crateX = -4.3f},
        .baskets = {{.path = {{0, -3.4f}, {5, 3.4f}, {10, -3.4f}, {15, 3.4f}, {18, 0}}, .drop = 1.9f},
                    {.path = {{0, 3.4f}, {5, -3.4f}, {10, 3.4f}, {15, -3.4f}, {18, 0}}, .drop = 1.3f},
                    {.path = {{0, 0}}, .drop = 1.0f}},
