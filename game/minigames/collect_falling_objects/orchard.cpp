@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "game/art/cache.h"
+#include "game/art/effects/idle_motions.h"
 #include "game/art/food/peppers.h"
 #include "game/art/model.h"
 #include "game/art/props/kitchenware.h"
@@ -307,7 +308,8 @@ BasketRig AddBasket(Node& level, float drop) {
             {.position = {0, -drop, z}, .scale = {1, drop - 0.5f, 1}});
   }
   Node& body = pulley.AddChild("Body", {.position = {0, -drop, 0}, .scale = Vec3(kBasketScale)});
-  AddModel(body, "Wicker", CachedMesh(WickerBasket));
+  // It rocks a little on its ropes, even while it waits.
+  AddModel(body, "Wicker", CachedMesh(WickerBasket)).Add<Sway>({.degrees = 3, .period = 2.2f});
   Node& mouth = body.AddChild("Mouth", {.position = {0, 0.45f, 0}, .euler = {-90, 0, 0}});
   return {.pulley = pulley, .body = body, .mouth = mouth};
 }
@@ -338,7 +340,9 @@ Catcher AddCatcher(Node& level, const EaterLook& look, float startX) {
   Node& rig = level.AddChild("Character");
   Node& target = rig.AddChild("Target", {.position = {startX, 0, 0}});
   Node& model = rig.AddChild("Cart", {.position = {startX, 0, 0}});
-  AddModel(model, "Cart", CachedMesh(Cart));
+  // What only grazes the cart knocks on its boards, and counts for nothing.
+  AddModel(model, "Cart", CachedMesh(Cart))
+      .Add<BoxCollider>(BoxCollider::Settings{.size = {2.3f, 1.0f, 1.5f}, .center = {0, kWheelRadius + 0.5f, 0}});
   std::vector<Ref<Node>> wheels;
   for (const float x : {-0.72f, 0.72f}) {
     for (const float z : {-0.95f, 0.95f}) {
