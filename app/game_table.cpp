@@ -5,6 +5,7 @@
 #include "game/minigames/blend_game/template.h"
 #include "game/minigames/block_puzzle/template.h"
 #include "game/minigames/chili_run/template.h"
+#include "game/minigames/collect_falling_objects/template.h"
 #include "game/minigames/collect_peppers/blower_template.h"
 #include "game/minigames/collect_peppers/template.h"
 #include "game/minigames/collect_seeds/template.h"
@@ -69,6 +70,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       rolling_pepper::Template(),
       pull_the_pin_peppers::BalesTemplate(),
       chili_run::Template(),
+      collect_falling_objects::Template(),
   };
 }
 

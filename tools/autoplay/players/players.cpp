@@ -36,6 +36,7 @@ Player PlayPepperShoot;
 Player PlayRollingPepper;
 Player PlayPullThePinBales;
 Player PlayChiliRun;
+Player PlayCollectFallingObjects;
 
 namespace {
 
@@ -77,6 +78,7 @@ constexpr Row kPlayers[] = {
     {"RollingPepper", PlayRollingPepper},
     {"PullThePinBales", PlayPullThePinBales},
     {"ChiliRun", PlayChiliRun},
+    {"CollectFallingObjects", PlayCollectFallingObjects},
     // clang-format on
 };
 
