@@ -9,6 +9,7 @@
 #include "game/minigames/collect_seeds/template.h"
 #include "game/minigames/cotton_pepper/template.h"
 #include "game/minigames/eating_contest/template.h"
+#include "game/minigames/fly_board_river/template.h"
 #include "game/minigames/grill_master/template.h"
 #include "game/minigames/harvest_pepper/template.h"
 #include "game/minigames/hot_paint/template.h"
@@ -45,6 +46,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
       pepper_pipe::Template(),      block_puzzle::Template(),
       swap_peppers::Template(),     memory_match::Template(),
+      fly_board_river::Template(),
   };
 }
 
