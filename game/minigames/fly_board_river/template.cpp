@@ -7,6 +7,7 @@
 #include "game/art/effects/streams.h"
 #include "game/art/scenery/stage.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/minigames/fly_board_river/camera_aim.h"
 #include "game/minigames/fly_board_river/flyboard_mini_game_manager.h"
 #include "game/minigames/fly_board_river/input_container.h"
 #include "game/minigames/fly_board_river/player_trigger.h"
@@ -22,7 +23,7 @@ using Game = FlyboardMiniGameManager;
 
 constexpr float kSteering = 7;
 /// Behind and above the camera's follower, looking down the river past the rider.
-constexpr art::Shot kShot{.from = {0, 6.2f, 0}, .at = {0, -1.2f, kCameraLag + 8}, .fieldOfView = 52};
+constexpr art::Shot kShot{.from = {0, 6.2f, 0}, .at = {0, -1.4f, kCameraLag + 8}, .fieldOfView = 52};
 constexpr Color kWaterDrops = Color::Hex(0xBFEFFF);
 
 struct Rigs {
@@ -106,7 +107,9 @@ std::vector<int> Speeds() {
 
 MiniGameManager& Build(Node& root) {
   const Rigs rigs = AddRigs(root);
-  Camera& camera = art::AddCamera(rigs.camera->GetNode(), kShot);
+  Node& aim = rigs.camera->GetNode().AddChild("Aim");
+  aim.Add<CameraAim>({.rider = rigs.rider->GetNode(), .model = rigs.model});
+  Camera& camera = art::AddCamera(aim, kShot);
   camera.Lens.farPlane = 260;
   AddTouchSurface(root).GetNode().Add<InputContainer>();
   Node& finishParticle = AddFinishParticle(root);

@@ -65,8 +65,7 @@ std::vector<Keep> NextObstacles(const MiniGameManager& game, const View& view) {
   return all;
 }
 
-/// Where the target should be now: through the next hoop, unless an obstacle comes first; then the point clear of it
-/// that is nearest to the hoop.
+/// Where the target should be now: through the next hoop, unless an obstacle comes first; then a point clear of it.
 Vec2 Plan(const MiniGameManager& game, const View& view) {
   const Vec2 now(view.rider.TargetPosition());
   float gateAhead = kHorizon;
@@ -88,10 +87,12 @@ Vec2 Plan(const MiniGameManager& game, const View& view) {
     candidates.push_back(clamp({keep.max.x + 0.1f, keep.max.y + 0.1f}));
     candidates.push_back(clamp({keep.min.x - 0.1f, keep.max.y + 0.1f}));
   }
+  // The shortest way round that still heads for the hoop.
+  const Vec2 rider(view.rider.Model().LocalPosition());
+  const auto cost = [&](Vec2 point) { return glm::distance(point, rider) + 0.5f * glm::distance(point, goal); };
   std::optional<Vec2> best;
   for (const Vec2& candidate : candidates) {
-    if (!clear(candidate)) continue;
-    if (!best || glm::distance(candidate, goal) < glm::distance(*best, goal)) best = candidate;
+    if (clear(candidate) && (!best || cost(candidate) < cost(*best))) best = candidate;
   }
   return best.value_or(goal);
 }
@@ -126,7 +127,7 @@ Routine PlayFlyBoardRiver(Finger& finger, const MiniGameManager& game) {
     const Node& rig = rider.GetNode();
     const View view{rider, rig.Position(), rig.Forward(), volume.Center().y, volume.Radius()};
     const Vec2 gap = Plan(game, view) - Vec2(rider.TargetPosition());
-    co_await finger.StepTowards(finger.Position() + gap / PlayerCharacter::kStepPerPixel, Finger::kCarefulSpeed);
+    co_await finger.StepTowards(finger.Position() + gap / PlayerCharacter::kStepPerPixel, Finger::kUsualSpeed);
   }
   co_await finger.Release();
 }
