@@ -13,6 +13,7 @@
 #include "game/minigames/fly_board_river/markers.h"
 #include "game/minigames/fly_board_river/rider.h"
 #include "game/minigames/fly_board_river/river_frame.h"
+#include "game/minigames/fly_board_river/scenery_window.h"
 
 namespace zestivo::fly_board_river {
 namespace {
@@ -115,11 +116,10 @@ Shape CanyonWalls(const RiverFrame& frame) {
 
 Shape Reeds() {
   Shape reeds;
-  for (int i = 0; i < 5; ++i) {
-    const float x = 0.25f * (i - 2);
-    const float lean = 6.0f * (i - 2);
-    reeds += Capsule({x, 0, 0}, {x + 0.06f * lean / 6, 1.3f + 0.15f * (i % 2), 0}, 0.05f, 5).Painted(kStem, kSatin);
-    if (i % 2 == 0) reeds += Ellipsoid({0.09f, 0.28f, 0.09f}, 6).Painted(Color::Hex(0x8A5A2B)).Moved({x, 1.25f, 0});
+  for (int i = 0; i < 3; ++i) {
+    const float x = 0.3f * (i - 1);
+    reeds += Capsule({x, 0, 0}, {x * 1.3f, 1.3f + 0.2f * (i % 2), 0}, 0.05f, 4).Painted(kStem, kSatin);
+    if (i != 1) reeds += Ellipsoid({0.09f, 0.28f, 0.09f}, 5).Painted(Color::Hex(0x8A5A2B)).Moved({x * 1.3f, 1.3f, 0});
   }
   return reeds;
 }
@@ -130,12 +130,14 @@ Shape Rockery(float size) {
       .Scaled(size);
 }
 
-/// The props of one bank, every few units down the river.
-Shape BankProps(const RiverFrame& frame, Banks banks, float side, int salt) {
+constexpr float kPropStep = 8;
+constexpr float kStretch = 42;
+
+/// The props of one bank, every few units down a stretch of the river.
+Shape BankProps(const RiverFrame& frame, Banks banks, float side, int salt, float from, float to) {
   Shape props;
-  const float length = frame.Length();
-  int index = 0;
-  for (float along = 4; along < length; along += 5.5f, ++index) {
+  int index = static_cast<int>(from / kPropStep);
+  for (float along = index * kPropStep + 3; along < to; along += kPropStep, ++index) {
     const float pick = Scatter(index, salt);
     const float out = Scatter(index, salt + 1);
     const float turn = 360 * Scatter(index, salt + 2);
@@ -156,11 +158,11 @@ Shape BankProps(const RiverFrame& frame, Banks banks, float side, int salt) {
         }
         break;
       case Banks::Orchard:
-        // Rows of pepper trees, their fruit red among the leaves.
-        props += Tree(Color::Hex(0x57B83E)).Placed(at(kShore + 7, 1.2f), {0, turn, 0}, 1.5f);
-        props += Tree(Color::Hex(0x6CC445)).Placed(at(kShore + 15, 1.4f), {0, turn + 40, 0}, 1.7f);
-        if (pick < 0.3f) props += Barrel().Placed(at(kShore + 3, 1.1f), {0, turn, 0}, 1);
-        if (index % 3 == 0) props += Fence(4).Placed(at(kShore + 2.4f, 1.05f), {0, side > 0 ? 90.0f : -90.0f, 0}, 1);
+        // Rows of trees, near and far by turns.
+        props += Tree(index % 2 ? Color::Hex(0x57B83E) : Color::Hex(0x6CC445))
+                     .Placed(at(kShore + (index % 2 ? 7 : 15), 1.3f), {0, turn, 0}, 1.5f + 0.2f * (index % 2));
+        if (pick < 0.15f) props += Barrel().Placed(at(kShore + 3, 1.1f), {0, turn, 0}, 1);
+        if (index % 4 == 0) props += Fence(4).Placed(at(kShore + 2.4f, 1.05f), {0, side > 0 ? 90.0f : -90.0f, 0}, 1);
         break;
       case Banks::Canyon:
         if (pick < 0.4f) {
@@ -194,12 +196,12 @@ Shape HoopShape() {
     const float turn = std::atan2(p.y, p.x) + kPi;
     return std::fmod(turn, kPi / 4) < kPi / 8 ? kRed : kPorcelain;
   };
-  return Torus(kHoopRadius, 0.16f, 28, 8).PaintedBy(striped).Turned({90, 0, 0});
+  return Torus(kHoopRadius, 0.16f, 24, 6).PaintedBy(striped).Turned({90, 0, 0});
 }
 
 Shape BuoyShape() {
-  const Shape ring = Torus(0.95f, 0.28f, 20, 8).Painted(kPorcelain, kSatin);
-  return ring + Pepper({PepperKind::Bell, kRed, Detail::Prop}).Placed({0, 0.6f, 0}, kZero, 1.5f);
+  const Shape ring = Torus(0.95f, 0.28f, 16, 6).Painted(kPorcelain, kSatin);
+  return ring + Pepper({PepperKind::Bell, kRed, Detail::Crowd}).Placed({0, 0.6f, 0}, kZero, 1.5f);
 }
 
 Shape PoleShape() { return Rod(0.08f, 1, 0.02f, 8).Painted(kYellow, kSatin); }
@@ -275,6 +277,20 @@ Shape Clouds() {
   return cloud.Placed({-30, 34, 120}, kZero, 5) + cloud.Placed({28, 40, 160}, {0, 60, 0}, 6) +
          cloud.Placed({-6, 46, 220}, {0, 120, 0}, 5.5f) + cloud.Placed({40, 30, 260}, {0, 30, 0}, 4.5f) +
          cloud.Placed({-44, 38, 320}, {0, 200, 0}, 6);
+}
+
+void AddBankProps(Node& level, const RiverFrame& frame, Banks banks, int index, SplineFollower& rider) {
+  const int salt = 17 * index;
+  std::vector<SceneryWindow::Stretch> stretches;
+  for (int stretch = 0; stretch * kStretch < frame.Length(); ++stretch) {
+    const float from = stretch * kStretch;
+    const float to = std::min(from + kStretch, frame.Length());
+    const MeshPtr mesh = CachedMesh(
+        [&] { return BankProps(frame, banks, 1, salt, from, to) + BankProps(frame, banks, -1, salt + 50, from, to); },
+        index, stretch);
+    stretches.push_back({AddTrim(level, "Props", mesh), from, to});
+  }
+  level.Add<SceneryWindow>({.rider = rider, .length = frame.Length(), .stretches = std::move(stretches)});
 }
 
 void AddStation(Node& level, const RiverFrame& frame, float along, Node*& station, const char* name) {
@@ -366,7 +382,7 @@ void AddDucks(Node& level, const RiverFrame& frame, int salt) {
   for (float along = 30; along < frame.Length() - 30; along += 38, ++index) {
     const float side = Scatter(index, salt) < 0.5f ? -1 : 1;
     const float across = side * (kShore - 3 - 2 * Scatter(index, salt + 5));
-    Node& duck = AddModel(level, "Duck", CachedMesh(Duck), {.position = frame.At(along, {across, kWater + 0.15f})});
+    Node& duck = AddTrim(level, "Duck", CachedMesh(Duck), {.position = frame.At(along, {across, kWater + 0.15f})});
     duck.SetLocalRotation(frame.Heading(along) * AngleAxis(360 * Scatter(index, salt + 7), kUp));
     duck.Add<Bob>({.distance = 0.1f, .period = 1.3f, .phase = 0.3f * index});
     duck.Add<Sway>({.degrees = 8, .period = 2.1f});
@@ -398,10 +414,7 @@ void BuildRide(Node& level, int index, const RideParts& parts) {
           {.texture = Turf(ride.banks), .uvScale = {8, frame.Length() / 5}, .gloss = 0});
   AddTrim(level, "Sands", CachedMesh([&] { return Sands(frame); }, index));
   if (ride.banks == Banks::Canyon) AddModel(level, "Cliffs", CachedMesh([&] { return CanyonWalls(frame); }, index));
-  AddModel(
-      level, "Props",
-      CachedMesh([&] { return BankProps(frame, ride.banks, 1, salt) + BankProps(frame, ride.banks, -1, salt + 50); },
-                 index));
+  AddBankProps(level, frame, ride.banks, index, *parts.rider);
   AddTrim(level, "Hills", CachedMesh([&] { return FarHills(frame, ride.banks); }, index));
   AddTrim(level, "Clouds", CachedMesh(Clouds), {}, {.lit = false})
       .Add<Bob>({.distance = 1, .period = 14, .axis = kRight});
