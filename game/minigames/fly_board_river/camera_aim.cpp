@@ -6,9 +6,9 @@ void CameraAim::OnLateUpdate() {
   Node& aim = GetNode();
   const Node& rider = *_settings.rider;
   const Node& rig = *aim.Parent();
-  aim.SetLocalPosition({_settings.drift * _settings.model->LocalPosition().x, 0, 0});
+  aim.SetLocalPosition(Vec3(_settings.drift * Vec2(_settings.model->LocalPosition()), 0));
   const Vec3 ahead = rider.Position() + rider.Forward() * _settings.lookAhead;
-  aim.SetRotation(LookRotation(ahead - rig.Position()));
+  aim.SetRotation(LookRotation(ahead - rig.Position() - Vec3(0, aim.LocalPosition().y, 0)));
 }
 
 }  // namespace zestivo::fly_board_river

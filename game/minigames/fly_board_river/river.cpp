@@ -104,13 +104,15 @@ Shape Sands(const RiverFrame& frame) {
 
 /// Red rock walls that close the canyon in, banded like a layer cake.
 Shape CanyonWalls(const RiverFrame& frame) {
-  const auto cliff = [](float u) { return 1.1f + 16 * SmoothStep(0.15f, 0.7f, u); };
-  const auto bands = [](Vec3 p) {
-    const float band = std::fmod(std::abs(p.y) + 40, 3.2f);
-    return band < 1.6f ? Color::Hex(0xE58A4E) : Color::Hex(0xF4B071);
+  const auto cliff = [](float u) { return 1.1f + 14 * SmoothStep(0.1f, 0.45f, u) + 2 * SmoothStep(0.6f, 1, u); };
+  constexpr Color kBands[] = {Color::Hex(0xD9733F), Color::Hex(0xF2A766), Color::Hex(0xE88A4F), Color::Hex(0xFBC98A)};
+  const auto bands = [&](Vec3 p) {
+    const float height = p.y + kRideHeight + 0.8f * std::sin(p.z * 0.21f) + 0.5f * std::sin(p.x * 0.37f);
+    const int band = static_cast<int>(std::floor(std::max(0.0f, height) / 2.3f)) % 4;
+    return height > 14.5f ? Color::Hex(0x9FCB5C) : kBands[band];
   };
-  return (Strip(frame, kShore + 5, kShore + 12, 6, cliff) +
-          Strip(frame, -kShore - 12, -kShore - 5, 6, [&](float u) { return cliff(1 - u); }))
+  return (Strip(frame, kShore + 5, kShore + 13, 8, cliff) +
+          Strip(frame, -kShore - 13, -kShore - 5, 8, [&](float u) { return cliff(1 - u); }))
       .PaintedBy(bands, kMatte);
 }
 
