@@ -23,7 +23,7 @@ using Game = FlyboardMiniGameManager;
 
 constexpr float kSteering = 7;
 /// Behind and above the camera's follower, looking down the river past the rider.
-constexpr art::Shot kShot{.from = {0, 6.2f, 0}, .at = {0, -1.4f, kCameraLag + 8}, .fieldOfView = 52};
+constexpr art::Shot kShot{.from = {0, 6.2f, 0}, .at = {0, 0.4f, kCameraLag + 14}, .fieldOfView = 52};
 constexpr Color kWaterDrops = Color::Hex(0xBFEFFF);
 
 struct Rigs {
@@ -55,7 +55,7 @@ Rigs AddRigs(Node& root) {
 Node& AddFinishParticle(Node& root) {
   Node& particle = root.AddChild("FinishParticle", {.active = false});
   for (const float side : {-1.0f, 1.0f}) {
-    Node& post = particle.AddChild("Post", {.position = {side * (kRiverWidth / 2 + 1), 8.5f - kRideHeight, 0}});
+    Node& post = particle.AddChild("Post", {.position = {side * (kRiverWidth / 2 + 1), 11.5f - kRideHeight, 0}});
     art::AddSparkles(post, {.scale = 2.5f});
     art::AddSpray(post, art::kYellow, {.euler = {-70, -side * 25, 0}, .scale = 1.2f, .reach = 2});
   }
