@@ -249,20 +249,16 @@ Shape BridgeShape() {
 
 Shape ArchShape() {
   const Shape post =
-      Rod(0.45f, 11, 0.1f, 14).PaintedBy([](Vec3 p) { return std::fmod(p.y + 20, 2) < 1 ? kRed : kPorcelain; });
+      Rod(0.45f, 14, 0.1f, 14).PaintedBy([](Vec3 p) { return std::fmod(p.y + 20, 2) < 1 ? kRed : kPorcelain; });
   const Shape banner =
       Box({kRiverWidth + 2, 2, 0.4f}, 0.2f)
           .PaintedBy(
-              [](Vec3 p) {
-                const bool light =
-                    (static_cast<int>(std::floor(p.x / 1)) + static_cast<int>(std::floor(p.y / 1 + 10))) % 2 == 0;
-                return light ? kPorcelain : kOutline;
-              },
+              [](Vec3 p) { return std::abs(p.y) > 0.7f ? kPorcelain : (std::fmod(p.x + 40, 2) < 1 ? kRed : kYellow); },
               kSatin);
   const Shape ball = Ball(0.8f, 12).Painted(kYellow);
-  return post.Moved({kShore + 1, 0, 0}).Paired() + banner.Moved({0, 10, 0}) +
-         ball.Moved({kShore + 1, 11.5f, 0}).Paired() +
-         Bunting({-kShore - 1, 8.6f, -0.3f}, {kShore + 1, 8.6f, -0.3f}, 16, 1.2f);
+  return post.Moved({kShore + 1, 0, 0}).Paired() + banner.Moved({0, 13, 0}) +
+         ball.Moved({kShore + 1, 14.5f, 0}).Paired() +
+         Bunting({-kShore - 1, 11.6f, -0.3f}, {kShore + 1, 11.6f, -0.3f}, 16, 1.2f);
 }
 
 Shape Duck() {
