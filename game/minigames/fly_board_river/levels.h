@@ -10,6 +10,7 @@ namespace zestivo::fly_board_river {
 /// x to the right and y up from the ride's height, as the drag moves the rider's target.
 inline constexpr float kRideHeight = 3.2f;  ///< Of the rider's rig above the water.
 inline constexpr float kRiverWidth = 26;
+inline constexpr float kShore = kRiverWidth / 2;
 /// How far behind the rider the camera's follower rides.
 inline constexpr float kCameraLag = 15;
 
