@@ -11,6 +11,7 @@
 #include "game/minigames/collect_seeds/template.h"
 #include "game/minigames/cotton_pepper/template.h"
 #include "game/minigames/eating_contest/template.h"
+#include "game/minigames/fly_board_river/template.h"
 #include "game/minigames/grill_master/template.h"
 #include "game/minigames/harvest_pepper/template.h"
 #include "game/minigames/hot_paint/template.h"
@@ -71,6 +72,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       pull_the_pin_peppers::BalesTemplate(),
       chili_run::Template(),
       collect_falling_objects::Template(),
+      fly_board_river::Template(),
   };
 }
 

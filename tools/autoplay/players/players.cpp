@@ -37,6 +37,7 @@ Player PlayRollingPepper;
 Player PlayPullThePinBales;
 Player PlayChiliRun;
 Player PlayCollectFallingObjects;
+Player PlayFlyBoardRiver;
 
 namespace {
 
@@ -79,6 +80,7 @@ constexpr Row kPlayers[] = {
     {"PullThePinBales", PlayPullThePinBales},
     {"ChiliRun", PlayChiliRun},
     {"CollectFallingObjects", PlayCollectFallingObjects},
+    {"FlyBoardRiver", PlayFlyBoardRiver},
     // clang-format on
 };
 
