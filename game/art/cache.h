@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <tuple>
 #include <utility>
@@ -44,6 +45,13 @@ int CountHeldBy(Owner owner);
 void SetLookUpHook(void (*hook)());
 /// For a `make` that takes long: a place between its steps where a warm-up may pause, as it may at every look-up.
 void MayPause();
+
+/// Runs `task` on the thread that draws, under this thread's owner: at once on that thread, and from a warm-up's own
+/// thread by handing it to the thread that the warm-up works for, which runs it and gives the turn back. For work that
+/// draws, such as taking a picture.
+void OnDrawingThread(const std::function<void()>& task);
+/// How this thread hands tasks to the drawing thread, until it is replaced by another or by null.
+void SetDrawingThreadRunner(void (*runner)(const std::function<void()>& task));
 
 /// While it lives, this thread's look-ups and `MayPause` never pause: for work that must end within the frame it began
 /// in, such as one whose nodes are destroyed at the end of that frame. Scopes nest.

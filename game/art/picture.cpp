@@ -42,7 +42,9 @@ Node& AddFittedModel(Node& parent, const ModelBuilder& build, float size) {
   return holder;
 }
 
-TexturePtr TakePicture(const ModelBuilder& build, int pixels, int layer) {
+namespace {
+
+TexturePtr TakePictureHere(const ModelBuilder& build, int pixels, int layer) {
   // The studio goes at the end of this frame.
   const NoPauseScope wholly;
   const auto picture = std::make_shared<Texture>(pixels, pixels);
@@ -64,6 +66,15 @@ TexturePtr TakePicture(const ModelBuilder& build, int pixels, int layer) {
   Renderer::RenderNow(camera);
   Environment::Active() = surroundings;
   studio.SetActive(false);
+  return picture;
+}
+
+}  // namespace
+
+TexturePtr TakePicture(const ModelBuilder& build, int pixels, int layer) {
+  // Drawing needs the graphics context, which a warm-up's thread does not have.
+  TexturePtr picture;
+  OnDrawingThread([&] { picture = TakePictureHere(build, pixels, layer); });
   return picture;
 }
 

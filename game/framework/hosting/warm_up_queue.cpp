@@ -30,9 +30,33 @@ bool PausableJob::RunFor(double milliseconds) {
     _thread = std::thread(&PausableJob::Work, this);
   }
   _turnChanged.wait(lock, [this] { return !_isWorkersTurn; });
+  RunHandedOver(lock);
   lock.unlock();
   if (_isDone) _thread.join();
   return _isDone;
+}
+
+void PausableJob::RunHandedOver(std::unique_lock<std::mutex>& lock) {
+  while (_handedOver) {
+    const std::function<void()>& task = *std::exchange(_handedOver, nullptr);
+    lock.unlock();
+    try {
+      task();
+    } catch (...) {
+      _handedOverFailure = std::current_exception();
+    }
+    lock.lock();
+    _isWorkersTurn = true;
+    _turnChanged.notify_all();
+    _turnChanged.wait(lock, [this] { return !_isWorkersTurn; });
+  }
+}
+
+void PausableJob::HandOver(const std::function<void()>& task) {
+  PausableJob& job = *runningHere;
+  job._handedOver = &task;
+  job.HandBack();
+  if (job._handedOverFailure) std::rethrow_exception(std::exchange(job._handedOverFailure, nullptr));
 }
 
 void PausableJob::Work() {
@@ -42,7 +66,9 @@ void PausableJob::Work() {
   }
   runningHere = this;
   art::SetLookUpHook(&PausableJob::Checkpoint);
+  art::SetDrawingThreadRunner(&PausableJob::HandOver);
   Guarded("Warm-up", _work);
+  art::SetDrawingThreadRunner(nullptr);
   art::SetLookUpHook(nullptr);
   _work = {};
   const std::scoped_lock lock(_mutex);

@@ -14,7 +14,7 @@ namespace zestivo {
 /// A piece of work that runs in turns. It has a thread of its own, but runs only while `RunFor` waits for it, so it is
 /// never at work at the same time as the caller, which runs the game between turns. It gives the turn back at a
 /// look-up in the art caches (or an `art::MayPause`) once its time is up: a turn lasts its time and what the work
-/// does up to its next look-up.
+/// does up to its next look-up. What it hands to `art::OnDrawingThread` runs on the caller's thread, within the turn.
 class PausableJob {
  public:
   explicit PausableJob(std::function<void()> work);
@@ -29,8 +29,11 @@ class PausableJob {
 
  private:
   static void Checkpoint();
+  static void HandOver(const std::function<void()>& task);
   void Work();
   void HandBack();
+  /// On the caller's thread, with the lock held: runs what the work has handed over, until it hands over nothing.
+  void RunHandedOver(std::unique_lock<std::mutex>& lock);
 
   std::function<void()> _work;
   std::thread _thread;
@@ -38,6 +41,8 @@ class PausableJob {
   std::condition_variable _turnChanged;
   bool _isWorkersTurn = false;
   bool _isDone = false;
+  const std::function<void()>* _handedOver = nullptr;
+  std::exception_ptr _handedOverFailure;
   std::chrono::steady_clock::time_point _turnEnds;
 };
 

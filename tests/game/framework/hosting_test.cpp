@@ -171,6 +171,20 @@ TEST_F(HostingTest, AWarmUpIsSpreadOverFramesAndEndsBeforeItsGameStarts) {
   EXPECT_EQ(art::CountHeldBy(owner), kThings);
 }
 
+TEST_F(HostingTest, AWarmUpDrawsOnTheThreadThatDrawsAndUnderItsOwnOwner) {
+  std::vector<std::pair<std::thread::id, art::Owner>> seen;
+  content.miniGames[1].warmUp = [&seen] {
+    art::OnDrawingThread([&seen] { seen.emplace_back(std::this_thread::get_id(), art::CurrentOwner()); });
+    art::OnDrawingThread([] { throw std::runtime_error("The driver said no"); });
+  };
+  Boot();
+  FinishLevel();
+  ASSERT_EQ(Session().MiniGameType, content.miniGames[1].type);
+  EXPECT_THAT(seen, ElementsAre(std::pair(std::this_thread::get_id(), Host::OwnerOf(content.miniGames[1].type))));
+  // What failed there fails the warm-up, which the game survives.
+  EXPECT_THAT(TakeExceptions(), ElementsAre(testing::HasSubstr("The driver said no")));
+}
+
 TEST_F(HostingTest, AGamesLightLastsForItsLevelAndOnlyAManipulatorShowsFog) {
   content.miniGames[0].lighting = {.customSkyBox = kNight,
                                    .customSun = CustomSun{.light = {.intensity = 2}},
