@@ -73,7 +73,8 @@ std::vector<LoadHook> StartUpList(const Options& options, std::optional<std::fil
        [folder = options.IsTrial() ? std::nullopt : std::move(unwritableFolder)] {
          if (folder) Scene::AddNode("UnsavedProgressNotice").Add<UnsavedProgressNotice>(*folder);
        }},
-      {LoadPhase::AfterScene, "Developer console", &console::InGameConsoleInit},
+      {LoadPhase::AfterScene, "Developer console",
+       [] { console::InGameConsoleInit(&console::InGameConsoleConfig::AllowedUsers); }},
   };
   std::vector<LoadHook> hooks = sdk::KitStartUpList(makeBackends);
   hooks.insert(hooks.end(), std::begin(game), std::end(game));

@@ -3,12 +3,11 @@
 #include "sdk/backends/backends.h"
 #include "sdk/core/kit_node.h"
 #include "sdk/core/quorvel_sdk.h"
-#include "tools/console/core/in_game_console_config.h"
 
 namespace zestivo::console {
 
-void InGameConsoleInit() {
-  sdk::AddKitNode("~InGameConsole").Add<InGameConsoleView>(&InGameConsoleConfig::AllowedUsers);
+void InGameConsoleInit(InGameConsole::AllowListReader readAllowList) {
+  sdk::AddKitNode("~InGameConsole").Add<InGameConsoleView>(std::move(readAllowList));
   // The advertising id exists only once the attribution service has started, after consent.
   sdk::QuorvelSDK::DoIfOrWhenOccured(sdk::events::kAppTrackerInitialized, [] {
     if (!InGameConsole::Instance()) return;
