@@ -62,6 +62,7 @@ std::vector<LoadHook> StartUpList(const Options& options, std::optional<std::fil
   const LoadHook game[] = {
       {LoadPhase::Registration, "Protect saved progress", protectProgress},
       {LoadPhase::Registration, "InGameAnalyticsProvider", InGameAnalyticsProvider::Register},
+      // The developer console lists its own commands first, then the kit's, then the game's.
       {LoadPhase::Registration, "Console commands",
        [] {
          console::CommandTable::Set({console::ConsoleCommands(), console::Debugging::Commands()});
