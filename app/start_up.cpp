@@ -9,6 +9,10 @@
 #include "game/framework/levels/level_manager.h"
 #include "sdk/backends/local/local_backends.h"
 #include "sdk/services/kit_start_up.h"
+#include "tools/console/commands/command_table.h"
+#include "tools/console/core/console_commands.h"
+#include "tools/console/core/console_start_up.h"
+#include "tools/console/debugging/debugging.h"
 
 namespace zestivo {
 namespace {
@@ -58,12 +62,20 @@ std::vector<LoadHook> StartUpList(const Options& options, std::optional<std::fil
   const LoadHook game[] = {
       {LoadPhase::Registration, "Protect saved progress", protectProgress},
       {LoadPhase::Registration, "InGameAnalyticsProvider", InGameAnalyticsProvider::Register},
+      // The developer console lists its own commands first, then the kit's, then the game's.
+      {LoadPhase::Registration, "Console commands",
+       [] {
+         console::CommandTable::Set({console::ConsoleCommands(), console::Debugging::Commands()});
+       }},
+      {LoadPhase::AfterCodeLoaded, "Mediation test suite", &console::Debugging::HandleMediationDebug},
       {LoadPhase::BeforeScene, "RCClientSetup", RCClientSetup::OnInit},
       {LoadPhase::Scene, "Main scene", [content = SceneContent::For(options)] { BuildMainScene(content); }},
       {LoadPhase::Scene, "Unsaved progress notice",
        [folder = options.IsTrial() ? std::nullopt : std::move(unwritableFolder)] {
          if (folder) Scene::AddNode("UnsavedProgressNotice").Add<UnsavedProgressNotice>(*folder);
        }},
+      {LoadPhase::AfterScene, "Developer console",
+       [] { console::InGameConsoleInit(&console::InGameConsoleConfig::AllowedUsers); }},
   };
   std::vector<LoadHook> hooks = sdk::KitStartUpList(makeBackends);
   hooks.insert(hooks.end(), std::begin(game), std::end(game));
