@@ -11,6 +11,7 @@
 #include "game/minigames/eating_contest/template.h"
 #include "game/minigames/grill_master/template.h"
 #include "game/minigames/harvest_pepper/template.h"
+#include "game/minigames/hot_balls/template.h"
 #include "game/minigames/hot_paint/template.h"
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/magic_pepper/template.h"
@@ -45,6 +46,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       collect_seeds::Template(),    collect_peppers::BlowerTemplate(),
       pepper_pipe::Template(),      block_puzzle::Template(),
       swap_peppers::Template(),     memory_match::Template(),
+      hot_balls::Template(),
   };
 }
 

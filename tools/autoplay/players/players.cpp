@@ -30,6 +30,7 @@ Player PlayPepperPipe;
 Player PlayBlockPuzzle;
 Player PlaySwapPeppers;
 Player PlayMemoryMatch;
+Player PlayHotBalls;
 
 namespace {
 
@@ -65,6 +66,7 @@ constexpr Row kPlayers[] = {
     {"BlockPuzzle", PlayBlockPuzzle},
     {"SwapPeppers", PlaySwapPeppers},
     {"MemoryMatch", PlayMemoryMatch},
+    {"HotBalls", PlayHotBalls},
     // clang-format on
 };
 
