@@ -21,7 +21,7 @@ constexpr Color kPebble = Color::Hex(0xE2BC8C);
 constexpr Color kRoot = Color::Hex(0x6E3416);
 constexpr Color kStone = Color::Hex(0x9C8A7E);
 constexpr Color kHot = Color::Hex(0xFF3B1F);
-constexpr float kDepth = 1.2f;
+constexpr float kDepth = 1.8f;
 
 Color Mix(Color a, Color b, float t) { return a + (b - a) * t; }
 
@@ -162,7 +162,7 @@ DestructibleTerrain::Settings GroundSettings(const Layout& layout) {
   return {.material = {.texture = SoilTexture(),
                        .uvScale = {layout.Width() / 3.2f, layout.Height() / 3.2f},
                        .gloss = 0.25f},
-          .look = {.face = kWhite, .wallNear = Color::Hex(0xC97A45), .wallFar = Color::Hex(0x4A2412)},
+          .look = {.face = kWhite, .wallNear = Color::Hex(0xE8A064), .wallFar = Color::Hex(0x5A2C14)},
           .blockSize = layout.blockSize,
           .simplifyEpsilonPercent = 1.5f,
           .resolutionX = layout.columns,
@@ -256,7 +256,7 @@ art::Eater& AddChef(Node& level) {
                   {.position = {-2.6f, kPotFloor + 1.5f, 0.9f}, .euler = {0, -20, 0}, .scale = Vec3(0.85f)});
 }
 
-Material HotBallMaterial() { return {.color = kHot, .gloss = 1, .glow = 0.45f}; }
+Material HotBallMaterial() { return {.color = kHot, .gloss = 1, .glow = 0.65f}; }
 Material ColdBallMaterial() { return {.color = Color::Hex(0xB9D87A), .gloss = 0.6f}; }
 
 MeshPtr BallMesh() { return CachedMesh(BallShape); }

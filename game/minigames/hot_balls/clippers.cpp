@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "engine/input/pointer_router.h"
+
 namespace zestivo::hot_balls {
 namespace {
 
 bool BoxesMeet(Vec2 centre, float radius, Vec2 p, float size) {
   return std::abs(centre.x - p.x) - radius - size / 2 < 0 && std::abs(centre.y - p.y) - radius - size / 2 < 0;
+}
+
+bool PressedOnScreenLayer(int finger) {
+  const PointerEvent* event = PointerRouter::LastEventOf(finger);
+  return event && event->pressHit && !event->pressHit.camera;
 }
 
 }  // namespace
@@ -103,9 +110,9 @@ void RuntimeCircleClipper::OnUpdate() {
     Dig(followed->phase, ToTerrain(followed->position));
     return;
   }
-  // A finger first seen in the middle of its gesture begins here.
+  // A finger first seen in the middle of its gesture begins here. One that went down on a button or a popup is theirs.
   for (const Touch& touch : touches) {
-    if (touch.phase == TouchPhase::Ended) continue;
+    if (touch.phase == TouchPhase::Ended || PressedOnScreenLayer(touch.id)) continue;
     _finger = touch.id;
     Dig(TouchPhase::Began, ToTerrain(touch.position));
     return;

@@ -13,6 +13,8 @@ constexpr float kRestingSpeed = 0.4f;
 constexpr float kDigStep = 0.45f;
 constexpr float kLean = 0.45f;
 constexpr float kDigSpeed = 900;
+/// How far across a tunnel to a cold nest may go for each unit down, for a ball to roll along it.
+constexpr float kSteepest = 1.1f;
 /// Digs stop short of the screen's lower edge; the camera follows the ball down and the next dig goes on from there.
 constexpr float kLowestShare = 0.08f;
 
@@ -47,6 +49,17 @@ Routine PlayHotBalls(Finger& finger, const MiniGameManager& game) {
   const Vec3 start = resting->GetNode().Position();
   const float lowest = ScreenShare(0, kLowestShare).y;
   std::vector<Vec2> path{OnScreen(game, start)};
+  // A cold nest below that a tunnel can slope down to, on the way: its balls turn hot too.
+  for (const Ref<const Ball>& ball : AllActive<Ball>(game.GetNode())) {
+    const Vec3 cold = ball->GetNode().Position();
+    const float drop = start.y - cold.y;
+    if (ball->IsCollected() || drop < 1 || std::abs(cold.x - start.x) > kSteepest * drop) continue;
+    if (OnScreen(game, cold).y < lowest) continue;
+    path.push_back(OnScreen(game, cold));
+    co_await finger.Drag(path, kDigSpeed);
+    co_await Seconds(0.8f);
+    co_return;
+  }
   Vec3 at = start;
   while (at.y > -0.6f) {
     at.y -= kDigStep;

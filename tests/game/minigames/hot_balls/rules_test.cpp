@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/pointer_router.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/rigid_body_2d.h"
@@ -21,7 +22,8 @@ class HotBallsTest : public FrameworkTest {
   void Play(std::string_view order) {
     Boot(Template(), order);
     RunUntil([] { return HotBallsController::Instance && Controller().currentLevel; });
-    RunFrames(2);
+    // Until the loading screen has gone, touches are its own.
+    RunUntil([] { return !HitTest(Screen::Size() / 2.0f); });
     Listen();
   }
 
@@ -226,6 +228,33 @@ TEST_F(HotBallsTest, AfterRandomDiggingTheRestartButtonBringsTheLevelBackWhole) 
     EXPECT_EQ(CurrentLevel()._balls[i]->IsCollected(), spots[i].hot);
   }
   EXPECT_FALSE(Controller().GetCameraController().IsInFinishMove());
+}
+
+TEST_F(HotBallsTest, AFingerThatWentDownOnTheInterfaceDigsNothing) {
+  Play("Ga");
+  const Vec2 screen = Screen::Size();
+  std::optional<Vec2> onButton;
+  for (float y = 0.98f; y > 0.8f && !onButton; y -= 0.01f) {
+    for (float x = 0.02f; x < 0.3f && !onButton; x += 0.01f) {
+      const PointerHit hit = HitTest({x * screen.x, y * screen.y});
+      if (hit && !hit.camera) onButton = Vec2(x * screen.x, y * screen.y);
+    }
+  }
+  ASSERT_TRUE(onButton) << "no button at the top left";
+  const int cuts = Terrain().CutCount();
+  PointerRouter::Press(0, *onButton);
+  RunFrames(1);
+  PointerRouter::Move(0, Vec2(0.5f, 0.5f) * screen);
+  RunFrames(2);
+  PointerRouter::Release(0, Vec2(0.5f, 0.5f) * screen);
+  RunFrames(2);
+  EXPECT_EQ(Terrain().CutCount(), cuts);
+
+  PointerRouter::Press(0, Vec2(0.5f, 0.5f) * screen);
+  RunFrames(1);
+  PointerRouter::Release(0, Vec2(0.5f, 0.5f) * screen);
+  RunFrames(1);
+  EXPECT_EQ(Terrain().CutCount(), cuts + 1);
 }
 
 }  // namespace
