@@ -20,7 +20,7 @@ constexpr Color kLoam = Color::Hex(0xB5622C);
 constexpr Color kPebble = Color::Hex(0xE2BC8C);
 constexpr Color kRoot = Color::Hex(0x6E3416);
 constexpr Color kStone = Color::Hex(0x9C8A7E);
-constexpr Color kHot = Color::Hex(0xFF3B1F);
+constexpr Color kHot = Color::Hex(0xFF4A1A);
 constexpr float kDepth = 1.8f;
 
 Color Mix(Color a, Color b, float t) { return a + (b - a) * t; }
@@ -256,7 +256,7 @@ art::Eater& AddChef(Node& level) {
                   {.position = {-2.6f, kPotFloor + 1.5f, 0.9f}, .euler = {0, -20, 0}, .scale = Vec3(0.85f)});
 }
 
-Material HotBallMaterial() { return {.color = kHot, .gloss = 1, .glow = 0.65f}; }
+Material HotBallMaterial() { return {.color = kHot, .gloss = 1, .glow = 0.4f}; }
 Material ColdBallMaterial() { return {.color = Color::Hex(0xB9D87A), .gloss = 0.6f}; }
 
 MeshPtr BallMesh() { return CachedMesh(BallShape); }

@@ -23,7 +23,14 @@ constexpr float kCameraLerpSpeed = 2.5f;
 constexpr float kMarkerSpacing = 1.6f;
 /// The chute's upper ends, clear of the ground.
 constexpr float kChuteTop = -0.45f;
-constexpr Color kCopper = Color::Hex(0xE08A4E);
+constexpr Color kWood = Color::Hex(0xC98A52);
+
+/// A wooden slide with a raised lip along its front and back.
+art::Shape ChuteBoard(float length) {
+  const art::Shape lip = art::Box({length, 0.22f, 0.1f}, 0.04f).Painted(kWood.Darker(0.2f), art::kSatin);
+  return art::Box({length, 0.12f, 1.2f}, 0.04f).Painted(kWood, art::kSatin) + lip.Moved({0, 0.08f, -0.6f}) +
+         lip.Moved({0, 0.08f, 0.6f});
+}
 
 Node& AddLine(Node& parent, std::string name, std::vector<Vec2> points) {
   Node& node = parent.AddChild(std::move(name));
@@ -59,13 +66,8 @@ void AddBounds(Node& level, const Layout& layout) {
     const float length = std::sqrt(along.x * along.x + along.y * along.y);
     const Vec2 middle = (from + to) / 2.0f;
     const float angle = Degrees(std::atan2(along.y, along.x));
-    art::AddTrim(level, "Chute board",
-                 art::CachedMesh(
-                     [length] {
-                       return art::Box({length, 0.14f, 1.3f}, 0.05f).Painted(kCopper, 0.9f);
-                     },
-                     length),
-                 {.position = {middle.x, middle.y - 0.07f, 0.6f}, .euler = {0, 0, angle}});
+    art::AddTrim(level, "Chute board", art::CachedMesh([length] { return ChuteBoard(length); }, length),
+                 {.position = {middle.x, middle.y - 0.07f, 0.9f}, .euler = {0, 0, angle}});
   }
 }
 
