@@ -14,6 +14,7 @@
 #include "game/minigames/fly_board_river/template.h"
 #include "game/minigames/grill_master/template.h"
 #include "game/minigames/harvest_pepper/template.h"
+#include "game/minigames/hot_balls/template.h"
 #include "game/minigames/hot_paint/template.h"
 #include "game/minigames/hot_wings/template.h"
 #include "game/minigames/magic_pepper/template.h"
@@ -73,6 +74,7 @@ std::vector<MiniGameTemplate> MiniGames() {
       chili_run::Template(),
       collect_falling_objects::Template(),
       fly_board_river::Template(),
+      hot_balls::Template(),
   };
 }
 

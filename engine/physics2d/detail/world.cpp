@@ -127,6 +127,8 @@ void World::Teleport(RigidBody2D& body) {
   body._tilt = glm::inverse(AngleAxis(Degrees(turn), kForward)) * node.Rotation();
   body._current = body._previous = {node.Position().x, node.Position().y, turn};
   body._body->SetTransform({body._current.x, body._current.y}, turn);
+  // A body that rested where it was has nothing under it now.
+  body._body->SetAwake(true);
   body._nodeVersion = node.PlacementVersion();
 }
 

@@ -123,6 +123,15 @@ TEST_F(Physics2DTest, MovingTheNodeTeleportsTheBodyAndKeepsItsVelocity) {
   EXPECT_THAT(body.Velocity(), IsNear(Vec2(2, 0), 1e-4f));
 }
 
+TEST_F(Physics2DTest, ABallThatRestedFallsAgainWhenItsNodeIsMovedUp) {
+  Node& ball = AddBall("Ball", {0, 0, 0});
+  RunSeconds(3);
+  ASSERT_FALSE(ball.Get<RigidBody2D>().IsAwake());
+  ball.SetPosition({0, 4, 0});
+  RunSeconds(2);
+  EXPECT_NEAR(ball.Position().y, -0.5f, 0.02f);
+}
+
 TEST_F(Physics2DTest, IgnoredLayersPassThroughEachOtherAndTimeScaleZeroHoldsEverything) {
   ground.SetLayer(9);
   Node& rules = Scene::AddNode("Rules");

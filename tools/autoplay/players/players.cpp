@@ -38,6 +38,7 @@ Player PlayPullThePinBales;
 Player PlayChiliRun;
 Player PlayCollectFallingObjects;
 Player PlayFlyBoardRiver;
+Player PlayHotBalls;
 
 namespace {
 
@@ -81,6 +82,7 @@ constexpr Row kPlayers[] = {
     {"ChiliRun", PlayChiliRun},
     {"CollectFallingObjects", PlayCollectFallingObjects},
     {"FlyBoardRiver", PlayFlyBoardRiver},
+    {"HotBalls", PlayHotBalls},
     // clang-format on
 };
 
