@@ -2,9 +2,11 @@
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
+#include "game/framework/config/level_orders.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/levels/level_manager.h"
 #include "game/minigames/template_game/template.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/tools/autoplay/autoplay_run.h"
 #include "tools/autoplay/playthrough.h"
 
@@ -102,6 +104,20 @@ TEST(ShippedOrderTest, SurvivesChaosOnceRound) {
     ASSERT_FALSE(report.IsFailure()) << report.ToLine();
     ASSERT_EQ(report.level, ++level);
   } while (level < GameManager::LevelManager().LevelCount());
+}
+
+// Without a remote order the game plays the one it was built with, every entry of which has a level to play.
+TEST(BuiltInOrderTest, IsPlayedRoundWithoutSkippingALevel) {
+  const TemporaryFolder data;
+  const std::vector<LevelIDs> order = LevelOrders::BuiltIn().levels;
+  Playthrough playthrough({.dataFolder = data.Path(), .seed = 3, .remoteConfig = data.Write("remote.json", "{}")}, {});
+
+  for (size_t i = 0; i < order.size(); ++i) {
+    const LevelReport report = playthrough.PlayLevel();
+    ASSERT_FALSE(report.IsFailure()) << report.ToLine();
+    ASSERT_EQ(report.id, NameOf(order[i])) << "at level " << i + 1;
+  }
+  EXPECT_EQ(GameManager::LevelManager().LevelCount(), static_cast<int>(order.size()));
 }
 
 }  // namespace
