@@ -1,11 +1,10 @@
 #include "engine/ui/text_field.h"
 
-#include "engine/core/time.h"
 #include "engine/input/touches.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/text_input.h"
+#include "engine/ui/field_text.h"
 #include "engine/ui/image.h"
-#include "engine/ui/painter.h"
 #include "engine/ui/slab.h"
 #include "engine/ui/utf8.h"
 
@@ -14,9 +13,6 @@ namespace {
 
 constexpr float kPadding = 28;
 constexpr float kRadius = 30;
-constexpr float kCaretWidth = 5;
-constexpr float kBlinkSeconds = 0.5f;
-constexpr Color kSelection = theme::kAccent.WithAlpha(0.35f);
 
 Ref<TextField>& FocusedField() {
   static Ref<TextField> field;
@@ -32,52 +28,6 @@ bool Admits(TextKind kind, const std::u32string& text, size_t at, char32_t c) {
   if (c == '-') return at == 0 && !text.starts_with(U'-');
   return kind == TextKind::Decimal && IsSeparator(c) && std::ranges::none_of(text, IsSeparator);
 }
-
-float AdvanceOf(std::u32string_view characters, const TextStyle& style) {
-  return TextAdvance(EncodeUtf8(characters), style);
-}
-
-/// Draws the text, the selection behind it and the caret, in the field's text area.
-class FieldText final : public Visual {
- public:
-  struct Settings {
-    Ref<TextField> field;
-  };
-
-  explicit FieldText(Settings settings) : _field(settings.field) {}
-
-  void Draw(Painter& painter, const Rect& rect) const override {
-    if (!_field) return;
-    const TextField& field = *_field;
-    const TextStyle& style = field.GetSettings().style;
-    const std::u32string& characters = field.Characters();
-    const float left = rect.min.x - field.Scroll();
-    const auto xAt = [&](int i) { return left + AdvanceOf(std::u32string_view(characters).substr(0, i), style); };
-    const float half = style.size * 0.6f;
-    const float middle = rect.Center().y;
-
-    if (field.IsFocused() && field.SelectionStart() != field.SelectionEnd()) {
-      painter.Box({{xAt(field.SelectionStart()), middle - half}, {xAt(field.SelectionEnd()), middle + half}},
-                  kSelection);
-    }
-    const Rect line{{left, rect.min.y}, {left, rect.max.y}};
-    if (!characters.empty()) {
-      painter.Text(line, EncodeUtf8(characters), style);
-    } else if (!field.IsFocused()) {
-      TextStyle faded = style;
-      faded.color = style.color.WithAlpha(style.color.a * 0.4f);
-      painter.Text(line, field.GetSettings().placeholder, faded);
-    }
-    const bool blinkOn = std::fmod(Time::UnscaledNow(), 2 * kBlinkSeconds) < kBlinkSeconds;
-    if (field.IsFocused() && blinkOn) {
-      const float x = xAt(field.Caret());
-      painter.Box({{x - kCaretWidth / 2, middle - half}, {x + kCaretWidth / 2, middle + half}}, theme::kAccentLip);
-    }
-  }
-
- private:
-  Ref<TextField> _field;
-};
 
 }  // namespace
 
@@ -214,7 +164,8 @@ int TextField::CharacterAt(Vec2 screenPoint) const {
   int best = 0;
   float bestDistance = kInfinity;
   for (size_t i = 0; i <= _characters.size(); ++i) {
-    const float distance = std::abs(AdvanceOf(std::u32string_view(_characters).substr(0, i), _settings.style) - x);
+    const float distance =
+        std::abs(FieldText::AdvanceOf(std::u32string_view(_characters).substr(0, i), _settings.style) - x);
     if (distance < bestDistance) {
       best = static_cast<int>(i);
       bestDistance = distance;
@@ -225,10 +176,10 @@ int TextField::CharacterAt(Vec2 screenPoint) const {
 
 void TextField::KeepCaretInView() {
   const float width = LocalRect(Area()).Size().x;
-  const float caret = AdvanceOf(std::u32string_view(_characters).substr(0, _caret), _settings.style);
-  const float whole = AdvanceOf(_characters, _settings.style);
-  _scroll = std::clamp(_scroll, caret - width + kCaretWidth, caret);
-  _scroll = std::clamp(_scroll, 0.0f, std::max(0.0f, whole - width + kCaretWidth));
+  const float caret = FieldText::AdvanceOf(std::u32string_view(_characters).substr(0, _caret), _settings.style);
+  const float whole = FieldText::AdvanceOf(_characters, _settings.style);
+  _scroll = std::clamp(_scroll, caret - width + FieldText::kCaretWidth, caret);
+  _scroll = std::clamp(_scroll, 0.0f, std::max(0.0f, whole - width + FieldText::kCaretWidth));
 }
 
 const Node& TextField::Area() const { return _settings.area ? _settings.area->GetNode() : GetNode(); }
