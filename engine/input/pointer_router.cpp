@@ -26,6 +26,14 @@ void PointerRouter::CancelAll() { Get()._reports.push_back({Report::Kind::Cancel
 
 void PointerRouter::PressKey(Key key) { Get()._keys.push_back(key); }
 
+void PointerRouter::TakeOver(int id) {
+  Finger* finger = Get().FindFinger(id);
+  if (!finger || !finger->pressed.node) return;
+  Send(std::exchange(finger->pressed, {}), "OnPointerUp", &PointerHandler::OnPointerUp, finger->event);
+}
+
+void PointerRouter::Type(const std::string& text) { Get()._typed += text; }
+
 const PointerEvent* PointerRouter::LastEventOf(int id) {
   if (const Finger* finger = Get().FindFinger(id)) return &finger->event;
   const auto found = std::ranges::find(Get()._lifted, id, &PointerEvent::id);
@@ -35,6 +43,7 @@ const PointerEvent* PointerRouter::LastEventOf(int id) {
 void PointerRouter::Deliver() {
   Touches::Get().BeginFrame();
   Touches::Get()._pressedKeys = std::exchange(_keys, {});
+  Touches::Get()._typed = std::exchange(_typed, {});
   ForgetLifted();
   for (const Report& report : std::exchange(_reports, {})) Apply(report);
   for (Finger& finger : _fingers) Follow(finger);

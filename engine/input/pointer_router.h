@@ -22,6 +22,11 @@ class PointerRouter : public Current<PointerRouter> {
   /// Lifts every finger where it is, without a click.
   static void CancelAll();
   static void PressKey(Key key);
+  /// The finger stays down, but what it pressed is let go without a click and gets no more drags: a scroll view does
+  /// this once the finger moves the list rather than a button on it.
+  static void TakeOver(int id);
+  /// Text that the keyboard or an input method produced, in UTF-8.
+  static void Type(const std::string& text);
 
   /// The latest event of that finger, for as long as `Touches` lists it; otherwise null.
   static const PointerEvent* LastEventOf(int id);
@@ -66,6 +71,7 @@ class PointerRouter : public Current<PointerRouter> {
 
   std::vector<Report> _reports;
   std::vector<Key> _keys;
+  std::string _typed;
   std::vector<Finger> _fingers;
   std::vector<PointerEvent> _lifted;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/current.h"
@@ -16,8 +17,20 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-/// Letters and digits are named by their character, as in `Key{'c'}`.
-enum class Key { None = 0, Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32 };
+/// Letters and digits are named by their character, as in `Key{'c'}`. Keys without a character take control codes
+/// that no key types.
+enum class Key {
+  None = 0,
+  Left = 2,
+  Right = 6,
+  Backspace = 8,
+  Tab = 9,
+  Enter = 13,
+  Paste = 22,  ///< Control and V.
+  Escape = 27,
+  Space = 32,
+  Delete = 127
+};
 
 /// This frame's raw input, whatever it landed on.
 class Touches : public Current<Touches> {
@@ -33,6 +46,8 @@ class Touches : public Current<Touches> {
 
   /// Whether the key went down in this frame.
   static bool WasKeyPressed(Key key);
+  /// What was typed in this frame, in UTF-8, while text input was on.
+  static const std::string& TypedText() { return Get()._typed; }
 
  private:
   friend class PointerRouter;
@@ -46,6 +61,7 @@ class Touches : public Current<Touches> {
   std::vector<Touch> _touches;
   std::vector<size_t> _endingNextFrame;
   std::vector<Key> _pressedKeys;
+  std::string _typed;
   bool _multiTouch = true;
 };
 

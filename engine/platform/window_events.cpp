@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/text_input.h"
 #include "engine/platform/window.h"
 
 namespace zestivo {
@@ -36,9 +37,21 @@ std::optional<WindowEvent> FromWindow(const SDL_WindowEvent& event) {
   }
 }
 
+/// Keys without a character are named by control codes that no key types; see `Key`.
+char CodeOf(const SDL_Keysym& key) {
+  constexpr char kLeft = 2, kRight = 6, kPaste = 22;
+  if (key.sym == SDLK_LEFT) return kLeft;
+  if (key.sym == SDLK_RIGHT) return kRight;
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) return kPaste;
+  return key.sym > 0 && key.sym <= kLastAsciiKey ? static_cast<char>(key.sym) : 0;
+}
+
 std::optional<WindowEvent> FromKey(const SDL_KeyboardEvent& event) {
-  if (event.repeat || event.keysym.sym <= 0 || event.keysym.sym > kLastAsciiKey) return std::nullopt;
-  return WindowEvent{.kind = Kind::KeyPress, .key = static_cast<char>(event.keysym.sym)};
+  // Held keys that edit text repeat; the others count once.
+  const char code = CodeOf(event.keysym);
+  const bool repeats = code == '\b' || code == 127 || code == 2 || code == 6;
+  if (code == 0 || (event.repeat && !repeats)) return std::nullopt;
+  return WindowEvent{.kind = Kind::KeyPress, .key = code};
 }
 
 }  // namespace
@@ -63,6 +76,8 @@ class WindowEvents::Translator {
         return FromTouch(Kind::Release, event.tfinger);
       case SDL_KEYDOWN:
         return FromKey(event.key);
+      case SDL_TEXTINPUT:
+        return WindowEvent{.kind = Kind::Text, .text = event.text.text};
       case SDL_WINDOWEVENT:
         // The releases of these fingers may never be reported.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _fingers.clear();
@@ -114,6 +129,8 @@ class WindowEvents::Translator {
 WindowEvents::WindowEvents(const Window& window) : _translator(std::make_unique<Translator>(window)) {
   // The click that focuses the window counts as a tap too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A desktop starts with text input on; here a text field turns it on while it has focus.
+  TextInput::Stop();
 }
 
 WindowEvents::~WindowEvents() = default;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -10,12 +11,25 @@ namespace zestivo {
 class Window;
 
 struct WindowEvent {
-  enum class Kind { Press, Move, Release, KeyPress, FocusGained, FocusLost, Minimised, Restored, Resized, Closed };
+  enum class Kind {
+    Press,
+    Move,
+    Release,
+    KeyPress,
+    Text,
+    FocusGained,
+    FocusLost,
+    Minimised,
+    Restored,
+    Resized,
+    Closed
+  };
 
   Kind kind;
   int finger = 0;
   Vec2 position{0};  ///< In the logical screen's units.
-  char key = 0;      ///< The key's ASCII character, in lower case.
+  char key = 0;      ///< The key's ASCII character, in lower case, or a control code (see `Key`).
+  std::string text;  ///< What was typed, in UTF-8, while text input is on.
 };
 
 /// What the player and the desktop do to a window. The mouse's left button is finger 0, and each finger on a touch

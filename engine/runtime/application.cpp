@@ -51,6 +51,8 @@ void Application::Handle(const WindowEvent& event) {
       return PointerRouter::Release(event.finger, event.position);
     case KeyPress:
       return PointerRouter::PressKey(Key{event.key});
+    case Text:
+      return PointerRouter::Type(event.text);
     case FocusGained:
       return _engine.SetFocused(true);
     case FocusLost:

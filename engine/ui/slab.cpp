@@ -18,6 +18,14 @@ Node& AddSlab(Node& widget, float radius, Color face, Color lip) {
   return AddImage(widget, "Face", raised, {.sprite = box, .tint = face}).GetNode();
 }
 
+Image& AddPaper(Node& widget, float radius, Color face) {
+  Image& rim = AddImage(widget, "Rim", {.anchor = Anchor::kFill},
+                        {.sprite = Sprite::RoundedBox(radius + kRim), .tint = theme::kInk});
+  AddImage(widget, "Face", {.anchor = Anchor::kFill, .size = Vec2(-2 * kRim)},
+           {.sprite = Sprite::RoundedBox(radius), .tint = face});
+  return rim;
+}
+
 Node& AddSign(Node& widget, float radius, Color color, Color lip, const std::string& text, float textSize) {
   Node& face = AddSlab(widget, radius, color, lip);
   AddImage(face, "Gloss", {.anchor = Anchor::kTopStrip, .position = {0, -35}, .size = {-0.72f * radius, 56}},

@@ -116,6 +116,13 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
   return layout;
 }
 
+float TextAdvance(std::string_view text, const TextStyle& style) {
+  float pen = 0;
+  const Characters characters = Shape(text, style.weight);
+  for (size_t i = 0; i < characters.size(); ++i) pen += characters[i].advance + (i > 0 ? characters[i].kerning : 0);
+  return pen * style.size;
+}
+
 const TextLayout& CachedTextLayout::For(const std::string& text, const TextStyle& style, const Rect& rect) {
   if (text != _text || style != _style || rect != _rect) {
     _layout = LayOutText(text, style, rect);

@@ -27,6 +27,9 @@ struct TextLayout {
 /// `text` is UTF-8. A rectangle without width or height sets no limit along that axis, and only aligns.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& rect);
 
+/// How far the pen moves along one line of `text` at the style's size, blanks at the end included.
+float TextAdvance(std::string_view text, const TextStyle& style);
+
 /// Keeps a layout for as long as it is asked for with the same arguments.
 class CachedTextLayout {
  public:

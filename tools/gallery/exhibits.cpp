@@ -22,6 +22,7 @@ std::span<const Exhibit> Exhibits() {
       {"images", BuildImages},
       {"dialog", BuildQuestionDialog},
       {"dialog-page", BuildPageDialog},
+      {"widgets", BuildWidgets},
       {"tool-set", BuildToolSet},
       {"tool-set-won", BuildToolSetWon},
       {"item-popup", BuildItemPopup},

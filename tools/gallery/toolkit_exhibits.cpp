@@ -1,7 +1,10 @@
 #include "tools/gallery/toolkit_exhibits.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/dialog.h"
 #include "engine/ui/immediate_layer.h"
+#include "engine/ui/slab.h"
 #include "engine/ui/text_3d.h"
 #include "engine/ui/ui.h"
 #include "game/art/palette.h"
@@ -29,7 +32,98 @@ void AddFillRow(Node& board, float down, Fill fill, const Sprite& sprite, Vec2 s
   }
 }
 
+const TextStyle kInkText{.size = 46, .color = art::kOutline, .outline = 0, .weight = 0.01f, .align = Align::Left};
+
+/// Shows the widgets as a player would leave them: the field being typed in, the list open.
+class WidgetPoses final : public Component {
+ public:
+  struct Settings {
+    Ref<TextField> field;
+    Ref<Dropdown> dropdown;
+  };
+
+  explicit WidgetPoses(Settings settings) : _settings(settings) {}
+
+ private:
+  void OnStart() override {
+    _settings.field->Focus();
+    _settings.field->Select(2, 2);
+    _settings.dropdown->Open();
+  }
+
+  Settings _settings;
+};
+
+Node& AddCard(Node& board, const Placement& placement, const std::string& title) {
+  Node& card = AddWidget(board, "Card", placement);
+  Node& face = AddSlab(card, 56, theme::kPaper, theme::kPaperLip);
+  Node& plate = AddWidget(card, "Title", {.anchor = Anchor::kTop, .position = {0, -10}, .size = {620, 120}});
+  AddSign(plate, 40, theme::kTitle, theme::kTitleLip, title, 60);
+  return face;
+}
+
+void AddLevelList(Node& board) {
+  Node& face = AddCard(board, FromTop(-225, 1200, {580, 760}), "Levels");
+  const ScrollViewParts list =
+      AddScrollView(face, "List", {.anchor = Anchor::kFill, .position = {0, -40}, .size = {-48, -150}});
+  list.content.Add<LinearLayout>({.spacing = 10});
+  const char* names[] = {"Chop The Peppers", "Roll The Pepper", "Sort The Crates", "Shoot The Ducks",
+                         "Pin The Bales",    "Sunbed Sorting",  "Shred The Pile",  "Swap Peppers"};
+  for (int i = 0; i < 8; ++i) {
+    Node& row = AddImage(list.content, "Row", {.size = {0, 112}},
+                         {.sprite = Sprite::RoundedBox(28), .tint = i % 2 ? art::kCream : art::kSand})
+                    .GetNode();
+    AddRichLabel(row, "Text", {.anchor = Anchor::kFill, .size = {-40, 0}},
+                 fmt::format("<b>{}</b>  <small>{}</small>", i + 11, EscapeMarkup(names[i])), kInkText);
+  }
+  list.content.Get<LinearLayout>().Arrange();
+  list.view.SetOffset({0, 60});
+}
+
+WidgetPoses::Settings AddJumpCard(Node& board) {
+  Node& face = AddCard(board, FromTop(0, 360, {960, 560}), "Jump To Level");
+  LinearLayout& column =
+      AddLinearLayout(face, "Column", {.anchor = Anchor::kFill, .position = {0, -40}, .size = {-80, -150}},
+                      {.spacing = 26, .fit = false});
+  AddRichLabel(column.GetNode(), "Hint", {}, "Type a level, or pick a <b>game</b> <small>(testers only)</small>",
+               kInkText);
+  LinearLayout& row = AddLinearLayout(column.GetNode(), "Row", {.size = {0, 110}},
+                                      {.axis = Axis::Horizontal, .spacing = 24, .fit = false});
+  TextField& field = AddTextField(row.GetNode(), "Level", {},
+                                  {.text = "124", .placeholder = "Level", .maxLength = 4, .kind = TextKind::Integer});
+  field.GetNode().Add<LayoutFill>();
+  AddPill(row.GetNode(), "Jump", {.size = {260, 110}}, "Jump", true);
+  Dropdown& dropdown = AddDropdown(
+      column.GetNode(), "Game", {.size = {0, 104}},
+      {.options = {"Chop The Peppers", "Roll The Pepper", "Sort The Crates", "Shoot The Ducks", "Pin The Bales"},
+       .selected = 1,
+       .visibleRows = 4});
+  return {.field = field, .dropdown = dropdown};
+}
+
+void AddEventWindow(Node& board) {
+  OverlayWindow& window = AddOverlayWindow(board, "Events", FromTop(260, 1420, {500, 540}), {.title = "Events"});
+  LinearLayout& column = AddLinearLayout(window.Body(), "Column", {.anchor = Anchor::kTopStrip, .pivot = {0.5f, 1}},
+                                         {.spacing = 16, .padding = {0, 0, 16, 0}});
+  const char* events[] = {"<b>level_start</b> <small>12</small>", "<b>tap</b> <small>knife</small>",
+                          "<b>coins</b> <small>+45</small>", "<b>level_win</b> <small>3 stars</small>",
+                          "<b>ad_shown</b> <small>banner</small>"};
+  for (const char* event : events) {
+    AddRichLabel(column.GetNode(), "Event", {}, event,
+                 {.size = 40, .color = art::kOutline, .outline = 0, .align = Align::Left});
+  }
+}
+
 }  // namespace
+
+void BuildWidgets(Node& stage) {
+  Node& board = AddBoard(stage, {.anchor = Anchor::kFill});
+  AddImage(board, "Floor", {.anchor = {{0, 0}, {1, 0.3f}}}, {.tint = art::kCream});
+  AddLevelList(board);
+  const WidgetPoses::Settings poses = AddJumpCard(board);
+  AddEventWindow(board);
+  stage.Add<WidgetPoses>(poses);
+}
 
 void BuildLettering(Node& stage) {
   Node& board = AddBoard(stage, {.anchor = {{0, 0.25f}, {1, 1}}});

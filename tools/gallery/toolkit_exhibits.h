@@ -11,5 +11,7 @@ void BuildLettering(Node& stage);
 void BuildImages(Node& stage);
 void BuildQuestionDialog(Node& stage);
 void BuildPageDialog(Node& stage);
+/// A scrolling list, a text field with focus, an open dropdown, rich text in layouts, and a window above them.
+void BuildWidgets(Node& stage);
 
 }  // namespace zestivo::gallery
