@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "app/game_table.h"
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
@@ -90,6 +92,19 @@ TEST(ShippedOrderTest, ReplaysTheSameWhetherTheGamesWereWarmedUpOrNot) {
   for (const MiniGameTemplate& game : MiniGames()) kinds.insert(game.type);
   EXPECT_EQ(std::set(games.begin(), games.end()).size(), kinds.size());
   for (const char* field : {"state_hash", "seconds", "money"}) EXPECT_EQ(warm.Column(field), cold.Column(field));
+}
+
+TEST(ShippedOrderTest, HoldsEveryLayoutOfEveryKindThatTheHostPlays) {
+  const Value shipped = ParseJson(ReadFile(Paths::Config("remote_config.json")).value());
+  const std::string order = shipped.As<Table>().Find("LevelOrder")->As<std::string>();
+  std::vector<std::string> missing;
+  for (const LevelData& record : LevelRecordsOf(MiniGames())) {
+    const std::string name = NameOf(record.levelId);
+    // An entry is the name in quotes, perhaps with a micro-game number before it.
+    const std::regex entry("\"[0-9]*" + name + "[0-9]*\"");
+    if (!std::regex_search(order, entry)) missing.push_back(name);
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST(ShippedOrderTest, SurvivesChaosOnceRound) {
