@@ -18,9 +18,7 @@ void FreezeFrame::OnCreate() {
 
 void FreezeFrame::Show(const Camera& target) {
   const Resolution size = Resolution::Current();
-  if (!_renderTexture || size != Resolution{_renderTexture->Height(), _renderTexture->Width()}) {
-    _renderTexture = std::make_shared<Texture>(size.w, size.h);
-  }
+  _renderTexture = std::make_shared<Texture>(size.w, size.h);
 
   _snapshotCamera->GetNode().SetPosition(target.GetNode().Position());
   _snapshotCamera->GetNode().SetRotation(target.GetNode().Rotation());
@@ -34,9 +32,13 @@ void FreezeFrame::Show(const Camera& target) {
   _transitionCamera->GetNode().SetActive(true);
 }
 
+// A picture of the whole screen is worth giving back to the device while a level plays.
 void FreezeFrame::Hide() {
   _backgroundImage->GetNode().SetActive(false);
   _transitionCamera->GetNode().SetActive(false);
+  _backgroundImage->Picture = {};
+  _snapshotCamera->Lens.target = nullptr;
+  _renderTexture.reset();
 }
 
 }  // namespace zestivo

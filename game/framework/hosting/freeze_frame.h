@@ -10,7 +10,7 @@ class Image;
 /// Until there has been one, the sky.
 class FreezeFrame final : public Component {
  public:
-  /// Takes that camera's picture now, and shows it until `Hide`.
+  /// Takes that camera's picture now, and shows it until `Hide`, which lets the picture go.
   void Show(const Camera& target);
   void Hide();
 
