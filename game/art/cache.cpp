@@ -8,6 +8,7 @@ namespace {
 thread_local Owner currentOwner = kProcess;
 thread_local void (*lookUpHook)() = nullptr;
 thread_local int pausesHeld = 0;
+thread_local void (*drawingThreadRunner)(const std::function<void()>&) = nullptr;
 
 /// The sites outlive none of their users, so the list is never destroyed.
 std::vector<detail::Site*>& Sites() {
@@ -41,6 +42,10 @@ void SetLookUpHook(void (*hook)()) { lookUpHook = hook; }
 void MayPause() {
   if (lookUpHook && pausesHeld == 0) lookUpHook();
 }
+
+void OnDrawingThread(const std::function<void()>& work) { drawingThreadRunner ? drawingThreadRunner(work) : work(); }
+
+void SetDrawingThreadRunner(void (*runner)(const std::function<void()>& work)) { drawingThreadRunner = runner; }
 
 NoPauseScope::NoPauseScope() { ++pausesHeld; }
 

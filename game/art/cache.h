@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <tuple>
 #include <utility>
@@ -44,6 +45,12 @@ int CountHeldBy(Owner owner);
 void SetLookUpHook(void (*hook)());
 /// For a `make` that takes long: a place between its steps where a warm-up may pause, as it may at every look-up.
 void MayPause();
+
+/// Runs `work` on the thread that draws, which a warm-up's own thread is not: there, at once; elsewhere, through the
+/// runner that this thread was given, such as one that hands `work` to the waiting main thread. Exceptions pass on.
+void OnDrawingThread(const std::function<void()>& work);
+/// For this thread, until it is replaced by another or by null.
+void SetDrawingThreadRunner(void (*runner)(const std::function<void()>& work));
 
 /// While it lives, this thread's look-ups and `MayPause` never pause: for work that must end within the frame it began
 /// in, such as one whose nodes are destroyed at the end of that frame. Scopes nest.

@@ -60,9 +60,11 @@ TexturePtr TakePicture(const ModelBuilder& build, int pixels, int layer) {
               {.fieldOfView = kFieldOfView, .backdrop = Backdrop::Nothing, .layers = MaskOf(layer), .target = picture});
 
   studio.SetActive(true);
-  const Environment surroundings = std::exchange(Environment::Active(), {});
-  Renderer::RenderNow(camera);
-  Environment::Active() = surroundings;
+  OnDrawingThread([&camera] {
+    const Environment surroundings = std::exchange(Environment::Active(), {});
+    Renderer::RenderNow(camera);
+    Environment::Active() = surroundings;
+  });
   studio.SetActive(false);
   return picture;
 }

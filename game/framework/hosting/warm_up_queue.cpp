@@ -30,6 +30,19 @@ bool PausableJob::RunFor(double milliseconds) {
     _thread = std::thread(&PausableJob::Work, this);
   }
   _turnChanged.wait(lock, [this] { return !_isWorkersTurn; });
+  while (_callersWork) {
+    lock.unlock();
+    try {
+      (*_callersWork)();
+    } catch (...) {
+      _callersError = std::current_exception();
+    }
+    lock.lock();
+    _callersWork = nullptr;
+    _isWorkersTurn = true;
+    _turnChanged.notify_all();
+    _turnChanged.wait(lock, [this] { return !_isWorkersTurn; });
+  }
   lock.unlock();
   if (_isDone) _thread.join();
   return _isDone;
@@ -42,7 +55,9 @@ void PausableJob::Work() {
   }
   runningHere = this;
   art::SetLookUpHook(&PausableJob::Checkpoint);
+  art::SetDrawingThreadRunner(&PausableJob::RunOnCaller);
   Guarded("Warm-up", _work);
+  art::SetDrawingThreadRunner(nullptr);
   art::SetLookUpHook(nullptr);
   _work = {};
   const std::scoped_lock lock(_mutex);
@@ -53,6 +68,18 @@ void PausableJob::Work() {
 
 void PausableJob::Checkpoint() {
   if (std::chrono::steady_clock::now() >= runningHere->_turnEnds) runningHere->HandBack();
+}
+
+void PausableJob::RunOnCaller(const std::function<void()>& work) {
+  PausableJob& job = *runningHere;
+  {
+    std::unique_lock lock(job._mutex);
+    job._callersWork = &work;
+    job._isWorkersTurn = false;
+    job._turnChanged.notify_all();
+    job._turnChanged.wait(lock, [&job] { return job._isWorkersTurn; });
+  }
+  if (job._callersError) std::rethrow_exception(std::exchange(job._callersError, nullptr));
 }
 
 void PausableJob::HandBack() {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,8 @@ class PausableJob {
 
  private:
   static void Checkpoint();
+  /// For the work: runs that on the caller's thread, which waits for the worker meanwhile.
+  static void RunOnCaller(const std::function<void()>& work);
   void Work();
   void HandBack();
 
@@ -38,6 +41,8 @@ class PausableJob {
   std::condition_variable _turnChanged;
   bool _isWorkersTurn = false;
   bool _isDone = false;
+  const std::function<void()>* _callersWork = nullptr;
+  std::exception_ptr _callersError;
   std::chrono::steady_clock::time_point _turnEnds;
 };
 
