@@ -25,8 +25,9 @@ TEST(AutoplayProgramTest, ReportsEachLevelAndGoesOnFromSavedProgress) {
   const AutoplayRun first({"--data-dir", data.Path()});
   const AutoplayRun later({"--data-dir", data.Path(), "--levels", "2"});
 
-  EXPECT_THAT(FieldsOf(first.output), ElementsAre("level", "id", "game", "variant", "result", "score", "money",
-                                                  "seconds", "exceptions", "state_hash", "load_ms", "update_ms_p99"));
+  EXPECT_THAT(FieldsOf(first.output),
+              ElementsAre("level", "id", "game", "variant", "result", "score", "money", "seconds", "exceptions",
+                          "state_hash", "load_ms", "warm_up_ms", "update_ms_p99"));
   EXPECT_THAT(first.Column("id"), ElementsAre("Fa"));
   EXPECT_THAT(first.Column("money"), ElementsAre("120"));
   EXPECT_EQ(first.Column("score"), first.Column("money"));
