@@ -19,17 +19,27 @@ void FreezeFrame::OnCreate() {
 void FreezeFrame::Show(const Camera& target) {
   const Resolution size = Resolution::Current();
   _renderTexture = std::make_shared<Texture>(size.w, size.h);
-
-  _snapshotCamera->GetNode().SetPosition(target.GetNode().Position());
-  _snapshotCamera->GetNode().SetRotation(target.GetNode().Rotation());
-  _snapshotCamera->Lens = target.Lens;
-  _snapshotCamera->Lens.layers &= kGameLayers;
-  _snapshotCamera->Lens.target = _renderTexture;
-  Renderer::RenderNow(*_snapshotCamera);
+  TakePicture(target, _renderTexture);
 
   _backgroundImage->Picture = _renderTexture;
   _backgroundImage->GetNode().SetActive(true);
   _transitionCamera->GetNode().SetActive(true);
+}
+
+void FreezeFrame::Rehearse(const Camera& target) {
+  constexpr int kPixels = 16;
+  if (!Renderer::Exists()) return;
+  TakePicture(target, std::make_shared<Texture>(kPixels, kPixels));
+  _snapshotCamera->Lens.target = nullptr;
+}
+
+void FreezeFrame::TakePicture(const Camera& target, std::shared_ptr<Texture> picture) {
+  _snapshotCamera->GetNode().SetPosition(target.GetNode().Position());
+  _snapshotCamera->GetNode().SetRotation(target.GetNode().Rotation());
+  _snapshotCamera->Lens = target.Lens;
+  _snapshotCamera->Lens.layers &= kGameLayers;
+  _snapshotCamera->Lens.target = std::move(picture);
+  Renderer::RenderNow(*_snapshotCamera);
 }
 
 // A picture of the whole screen is worth giving back to the device while a level plays.
