@@ -97,6 +97,7 @@ int Fail(const Program& program, std::string message, int exitCode) {
 
 int RunProgram(const Program& program, int argc, const char* const* argv) {
   ReturnLargeBlocksToSystem();
+  NoteCodeLoadedSoFar();
   Options options;
   CLI::App parser(program.description, program.name);
   parser.set_version_flag("--version", VersionLine(program), "Print the version and exit");

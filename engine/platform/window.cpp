@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/platform/letterbox.h"
+#include "engine/platform/memory_policy.h"
 #include "engine/platform/standard_error_capture.h"
 
 namespace zestivo {
@@ -77,6 +78,8 @@ Window::Window(const Settings& settings) : _native(std::make_unique<Native>()) {
   if (!_native->context) Fail("Cannot start OpenGL ES 3.0");
   SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
   FitScreen();
+  // Most of what the driver ran so far ran only to load it.
+  ReleaseIdleCode();
 }
 
 Window::~Window() = default;

@@ -18,25 +18,37 @@ void FreezeFrame::OnCreate() {
 
 void FreezeFrame::Show(const Camera& target) {
   const Resolution size = Resolution::Current();
-  if (!_renderTexture || size != Resolution{_renderTexture->Height(), _renderTexture->Width()}) {
-    _renderTexture = std::make_shared<Texture>(size.w, size.h);
-  }
-
-  _snapshotCamera->GetNode().SetPosition(target.GetNode().Position());
-  _snapshotCamera->GetNode().SetRotation(target.GetNode().Rotation());
-  _snapshotCamera->Lens = target.Lens;
-  _snapshotCamera->Lens.layers &= kGameLayers;
-  _snapshotCamera->Lens.target = _renderTexture;
-  Renderer::RenderNow(*_snapshotCamera);
+  _renderTexture = std::make_shared<Texture>(size.w, size.h);
+  TakePicture(target, _renderTexture);
 
   _backgroundImage->Picture = _renderTexture;
   _backgroundImage->GetNode().SetActive(true);
   _transitionCamera->GetNode().SetActive(true);
 }
 
+void FreezeFrame::Rehearse(const Camera& target) {
+  constexpr int kPixels = 16;
+  if (!Renderer::Exists()) return;
+  TakePicture(target, std::make_shared<Texture>(kPixels, kPixels));
+  _snapshotCamera->Lens.target = nullptr;
+}
+
+void FreezeFrame::TakePicture(const Camera& target, std::shared_ptr<Texture> picture) {
+  _snapshotCamera->GetNode().SetPosition(target.GetNode().Position());
+  _snapshotCamera->GetNode().SetRotation(target.GetNode().Rotation());
+  _snapshotCamera->Lens = target.Lens;
+  _snapshotCamera->Lens.layers &= kGameLayers;
+  _snapshotCamera->Lens.target = std::move(picture);
+  Renderer::RenderNow(*_snapshotCamera);
+}
+
+// A picture of the whole screen is worth giving back to the device while a level plays.
 void FreezeFrame::Hide() {
   _backgroundImage->GetNode().SetActive(false);
   _transitionCamera->GetNode().SetActive(false);
+  _backgroundImage->Picture = {};
+  _snapshotCamera->Lens.target = nullptr;
+  _renderTexture.reset();
 }
 
 }  // namespace zestivo

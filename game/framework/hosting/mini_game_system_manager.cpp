@@ -63,6 +63,8 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
   ListenTo(game);
   IsMultiTouchOn = game.IsMultitouchOn();
   game.ActivateMiniGame(miniGameLevel);
+  // Behind the screen that covers the load, rather than in the first frames of play.
+  _freezeFrame->Rehearse(game.MiniGameCamera());
   OnAfterMiniGameActivated.Raise();
   sdk::QuorvelSDK::TrackLevelStart();
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "game/framework/levels/level_manager.h"
 #include "game/minigames/template_game/template.h"
 #include "game/ui/screens/loading_screen_controller.h"
 #include "tests/support/game/framework_test.h"
@@ -37,6 +39,20 @@ TEST_F(FreezeFrameTest, LooksLikeTheLastFrameOfTheGameOnATallScreen) {
   RunFrames();
   ASSERT_FALSE(MiniGameSystemManager::CurrentMiniGameManager);
   EXPECT_LT(Difference(live, picture()), 1);
+}
+
+TEST_F(FreezeFrameTest, LetsItsPictureGoOnceTheNextLevelStarts) {
+  content.miniGames = {template_game::Template()};
+  SetOrder("Aa");
+  Boot();
+  RunUntil([] { return !Scene::Root().FindInTree<LoadingScreenController>(); });
+  GameManager::MiniGameSystemManager().DisposeMiniGame(false, true);
+  const Image& background = Scene::Root().FindDescendant("BackgroundImage")->Get<Image>();
+  const std::weak_ptr<const Texture> picture = background.Picture.GetTexture();
+  ASSERT_FALSE(picture.expired());
+
+  LevelManager::LevelSessionStarted.Raise();
+  EXPECT_TRUE(picture.expired());
 }
 
 }  // namespace
