@@ -10,6 +10,8 @@ using collect_seeds::CollectSeedsKnifeController;
 using collect_seeds::CollectSeedsLevelManager;
 
 constexpr float kStrokeSpeed = 700;
+/// How near the screen's edge the finger may come before it takes a fresh grip.
+constexpr float kEdge = 40;
 
 /// The middle of the part of the knife that takes seeds.
 Vec3 Blade(const Node& knife) { return knife.Position() + knife.Get<BoxCollider>().Center() * Vec3(1, 1, 0); }
@@ -45,7 +47,14 @@ Routine Scrape(Finger& finger, const MiniGameManager& game, const CollectSeedsLe
     // It runs on ahead of the finger, the more so at a low frame rate: lead it a share of the way at a time.
     const Vec2 share = way * 0.15f;
     const Vec2 step = glm::length(share) > 12 ? glm::normalize(share) * 12.0f : share;
-    co_await finger.StepTowards(finger.Position() + step, kStrokeSpeed);
+    // Where the knife lies far from the finger, as after a wild drag, the finger would reach the screen's edge first.
+    const Vec2 goal = finger.Position() + step;
+    if (goal != glm::clamp(goal, Vec2(kEdge), ScreenShare(1, 1) - kEdge)) {
+      co_await finger.Release();
+      co_await finger.Press(grip);
+      continue;
+    }
+    co_await finger.StepTowards(goal, kStrokeSpeed);
   }
   co_await finger.Release();
 }

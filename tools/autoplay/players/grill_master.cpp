@@ -11,9 +11,18 @@ using grill_master::TorchBlowerBehaviour;
 /// Strokes over the food once it is done, for char marks, before the finger lifts.
 constexpr int kStrokesToChar = 6;
 
-/// Moves the finger by as much as the fire is off that point.
-Routine BurnTowards(Finger& finger, const MiniGameManager& game, Ref<const FlameJet> jet, Vec3 point) {
+/// How near the screen's edge the finger may come before it takes a fresh grip.
+constexpr float kEdge = 40;
+
+/// Moves the finger by as much as the fire is off that point. Where that would leave the screen, as after a drag that
+/// carried the torch far from the finger, it lets go and takes hold again at the grip first.
+Routine BurnTowards(Finger& finger, const MiniGameManager& game, Ref<const FlameJet> jet, Vec3 point, Vec2 grip) {
   const Vec2 way = OnScreen(game, point) - OnScreen(game, jet->Aim());
+  const Vec2 goal = finger.Position() + way;
+  if (goal != glm::clamp(goal, Vec2(kEdge), ScreenShare(1, 1) - kEdge)) {
+    co_await finger.Release();
+    co_await finger.Press(grip);
+  }
   co_await finger.MoveTo(finger.Position() + way, Finger::kCarefulSpeed);
   co_await Seconds(0.2f);
 }
@@ -34,7 +43,7 @@ Routine PlayGrillMaster(Finger& finger, const MiniGameManager& game) {
     const float across = static_cast<float>(stroke % 5 - 2) * (stroke / 5 % 2 ? -1.1f : 1.1f);
     // The two rows of peppers.
     const float deep = (stroke % 2 ? 0.7f : -0.65f) + finger.Whim().Range(-0.15f, 0.15f);
-    co_await BurnTowards(finger, game, jet, food->GetNode().ToWorld({across, 0.55f, deep}));
+    co_await BurnTowards(finger, game, jet, food->GetNode().ToWorld({across, 0.55f, deep}), *grip);
     if (heat->IsGrillFinished()) ++strokesWhenDone;
   }
   co_await finger.Release();
