@@ -107,7 +107,7 @@ TEST(ShippedOrderTest, HoldsEveryLayoutOfEveryKindThatTheHostPlays) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
-TEST(ShippedOrderTest, SurvivesChaosOnceRound) {
+TEST(ShippedOrderTest, SurvivesChaosTwiceRound) {
   const TemporaryFolder data;
   const Log::Listener failOnException(
       [](LogLevel level, std::string_view message) { EXPECT_NE(level, LogLevel::Exception) << message; });
@@ -118,7 +118,7 @@ TEST(ShippedOrderTest, SurvivesChaosOnceRound) {
     const LevelReport report = playthrough.PlayLevel();
     ASSERT_FALSE(report.IsFailure()) << report.ToLine();
     ASSERT_EQ(report.level, ++level);
-  } while (level < GameManager::LevelManager().LevelCount());
+  } while (level < 2 * GameManager::LevelManager().LevelCount());
 }
 
 // Without a remote order the game plays the one it was built with, every entry of which has a level to play.
