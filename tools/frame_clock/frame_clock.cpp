@@ -1,6 +1,6 @@
 // Loaded into another program with LD_PRELOAD, it times the frames that the program shows through SDL: from one
-// buffer swap to the next, after FRAME_CLOCK_SKIP seconds (2) and for FRAME_CLOCK_SECONDS more (20). Then it prints
-// "frames N median_ms M p99_ms P" and ends the program.
+// buffer swap to the next, less what it slept in between, after FRAME_CLOCK_SKIP seconds (2) and for
+// FRAME_CLOCK_SECONDS more (20). Then it prints "frames N median_ms M p99_ms P" and ends the program.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -24,13 +24,15 @@ struct Clock {
   const double seconds = SecondsSetting("FRAME_CLOCK_SECONDS", 20);
   double start = 0;
   double last = 0;
+  double sleptMs = 0;
   std::vector<double> frameMs;
 
   void Tick() {
     const double now = Now();
     if (start == 0) start = now;
-    if (now - start > skip && last > 0) frameMs.push_back((now - last) * 1000);
+    if (now - start > skip && last > 0) frameMs.push_back((now - last) * 1000 - sleptMs);
     last = now;
+    sleptMs = 0;
     if (now - start > skip + seconds) Report();
   }
 
@@ -45,11 +47,23 @@ struct Clock {
   }
 };
 
+Clock& TheClock() {
+  static Clock clock;
+  return clock;
+}
+
 }  // namespace
 
 extern "C" void SDL_GL_SwapWindow(void* window) {
   static const auto swap = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-  static Clock clock;
   swap(window);
-  clock.Tick();
+  TheClock().Tick();
+}
+
+// A program that waits to keep its pace, as a replay does, is timed by its work alone.
+extern "C" void SDL_Delay(unsigned milliseconds) {
+  static const auto delay = reinterpret_cast<void (*)(unsigned)>(dlsym(RTLD_NEXT, "SDL_Delay"));
+  const double before = Now();
+  delay(milliseconds);
+  TheClock().sleptMs += (Now() - before) * 1000;
 }
