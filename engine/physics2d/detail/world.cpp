@@ -200,16 +200,19 @@ void World::Rebuild(Collider2D& collider, b2Body& body) {
   for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
     if (&ColliderOf(*fixture) == &collider) collider._fixtures.push_back(fixture);
   }
-  // New lines may pass through bodies that rest, which touch nothing until they wake.
+  // New lines may pass through bodies that rest, which touch nothing until they wake. A body that is not simulated
+  // keeps its fixtures out of the world until it is again.
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* other) override {
+      other->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
   for (b2Fixture* fixture : collider._fixtures) {
-    const b2AABB box = fixture->GetAABB(0);
-    struct Waker final : b2QueryCallback {
-      bool ReportFixture(b2Fixture* other) override {
-        other->GetBody()->SetAwake(true);
-        return true;
-      }
-    } waker;
-    if (!fixture->IsSensor()) _solver.QueryAABB(&waker, box);
+    if (fixture->IsSensor() || !body.IsEnabled()) continue;
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+    _solver.QueryAABB(&waker, box);
   }
 
   if (RigidBody2D* owner = collider._rigidBody; owner && body.GetType() == b2_dynamicBody) {

@@ -108,6 +108,20 @@ TEST_F(Physics2DTest, ABodyThatStopsBeingSimulatedStaysWithoutAnExit) {
   EXPECT_LT(ball.Position().y, 5);
 }
 
+TEST_F(Physics2DTest, AShapeChangedWhileItsBodyIsNotSimulatedTakesEffectWhenItIsAgain) {
+  Node& ball = AddBall("Ball", {0, 3, 0});
+  RigidBody2D& body = ball.Get<RigidBody2D>();
+  RunFrames();
+  body.SetSimulated(false);
+  ball.Get<CircleCollider2D>().SetRadius(1);
+  RunSeconds(0.5);
+  EXPECT_THAT(ball.Position(), IsNear(Vec3(0, 3, 0), 1e-5f));
+
+  body.SetSimulated(true);
+  RunSeconds(2);
+  EXPECT_NEAR(ball.Position().y, 0, 0.02f);
+}
+
 TEST_F(Physics2DTest, MovingTheNodeTeleportsTheBodyAndKeepsItsVelocity) {
   ground.SetActive(false);
   Physics2D::SetGravity({0, 0});
