@@ -93,4 +93,12 @@ Shape Crosshair() {
   return ring + ticks + Ball(0.06f, 8);
 }
 
+Shape CrosshairOutline() {
+  const Shape ring = Torus(0.42f, 0.11f, 28, 6).Turned({90, 0, 0});
+  const Shape tick = Box({0.15f, 0.34f, 0.05f}, 0.05f).Moved({0, 0.58f, 0});
+  Shape ticks;
+  for (int i = 0; i < 4; ++i) ticks += tick.Turned({0, 0, 90.0f * i});
+  return (ring + ticks).Painted(kWhite);
+}
+
 }  // namespace zestivo::pepper_shoot

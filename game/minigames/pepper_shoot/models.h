@@ -38,5 +38,7 @@ inline constexpr float kBarrelLength = 1.9f;
 
 /// A ring with four ticks, lying in the xy plane.
 art::Shape Crosshair();
+/// A white edge round the crosshair, so that it shows against the stand's red stripes too.
+art::Shape CrosshairOutline();
 
 }  // namespace zestivo::pepper_shoot

@@ -63,6 +63,8 @@ Cannon AddCannonParts(Node& set) {
 Node& AddCrosshair(Node& set, Node& follow) {
   Node& node = set.AddChild("Crosshair", {.position = {0, kPivot.y, kCrosshairZ}, .active = false});
   Node& model = art::AddTrim(node, "Model", art::CachedMesh(Crosshair), {}, {.glow = 0.65f});
+  // Behind the mark, as the camera sees it; it squashes with it.
+  art::AddTrim(model, "Outline", art::CachedMesh(CrosshairOutline), {.position = {0, 0, 0.05f}}, {.glow = 0.65f});
   node.Add<IndicatorTargetController>({.redCross = art::kRed,
                                        .greenCross = art::kGoGreen,
                                        .crossHair = model.Get<MeshRenderer>(),
