@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game_table.h"
 #include "engine/core/log.h"
+#include "engine/platform/leak_check.h"
 #include "engine/platform/scratch_folder.h"
 #include "tools/autoplay/playthrough.h"
 
@@ -72,6 +73,7 @@ int Play(Options options, const Request& request) {
     hasFailed |= report.IsFailure();
     if (report.result == Result::Stuck) break;
   }
+  CheckForLeaksNow();
   return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
