@@ -261,5 +261,41 @@ TEST_F(RendererTest, APastedTextureShowsEachPatchWhereItWasPutAndForgetsItOnceUp
   EXPECT_TRUE(texture->Pixels().pixels.empty());
 }
 
+TEST_F(RendererTest, ATextureSeenFromAfarShowsTheMeanOfItsPixelsAndFollowsThemWhenTheyChange) {
+  MeshData mapped = Square();
+  for (Vertex& corner : mapped.vertices) corner.uv = Vec2(corner.position) + 0.5f;
+  square = MakeMesh(mapped);
+  // Beside each, one pixel of the mean that it should show.
+  const auto besideIt = [&](Color color) {
+    const auto pixel = std::make_shared<Texture>(Bitmap(1, 1, color), Sampling{.mipmaps = false});
+    return &AddSquare({.position = {2, 0, 0}, .scale = Vec3(0.5f)}, {.texture = pixel, .lit = false});
+  };
+  for (const int side : {64, 96}) {
+    SCOPED_TRACE(side);
+    Bitmap stripes(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) stripes.At(x, y) = x % 2 ? kRed : kBlue;
+    }
+    const auto texture = std::make_shared<Texture>(stripes);
+    MeshRenderer& far = AddSquare({.scale = Vec3(0.5f)}, {.texture = texture, .lit = false});
+    MeshRenderer* mean = besideIt(Color(0.5f, 0, 0.5f));
+    Draw();
+    EXPECT_LT(glm::distance(At(0, 0), At(2, 0)), 0.05f) << "every level below the first is the mean of the one above";
+
+    Bitmap& pixels = texture->EditPixels();
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; x += 2) pixels.At(x, y) = kGreen;  // in place of the blue
+    }
+    mean->GetNode().Destroy();
+    mean = besideIt(Color(0.5f, 0.5f, 0));
+    RunFrames();
+    Draw();
+    EXPECT_LT(glm::distance(At(0, 0), At(2, 0)), 0.05f) << "made again when the pixels change";
+    far.GetNode().Destroy();
+    mean->GetNode().Destroy();
+    RunFrames();
+  }
+}
+
 }  // namespace
 }  // namespace zestivo
