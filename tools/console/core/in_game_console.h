@@ -77,6 +77,8 @@ class InGameConsole {
   /// anything more to do, so that the caller can stop calling.
   bool RunMainThreadWork();
   size_t PendingActionCount() const;
+  /// Whether `RunMainThreadWork` has something to do. Any thread.
+  bool HasMainThreadWork() const { return _detachRequested || PendingActionCount() > 0; }
 
  private:
   void Attach();
