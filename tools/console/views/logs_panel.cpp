@@ -186,6 +186,7 @@ void InGameConsoleLogsPanel::CheckBottomWise(int from, int to) {
   const int start = _visibleLogs.empty() ? from : std::max(from, _visibleLogs.back()->CurrentLogIndex() + 1);
   for (int i = std::max(start, 0); i <= to; ++i) {
     InGameConsoleLogItem* row = RowFor(i);
+    // Past the newest entry there are none.
     if (!row) break;
     _visibleLogs.push_back(row);
   }
@@ -198,13 +199,7 @@ void InGameConsoleLogsPanel::CheckTopWise(int from, int to) {
   }
   const int end = _visibleLogs.empty() ? to : std::min(to, _visibleLogs.front()->CurrentLogIndex() - 1);
   for (int i = end; i >= std::max(from, 0); --i) {
-    InGameConsoleLogItem* row = RowFor(i);
-    // Above an index without an entry there are none either; a row there would leave a gap.
-    if (!row) {
-      if (!_visibleLogs.empty()) break;
-      continue;
-    }
-    _visibleLogs.insert(_visibleLogs.begin(), row);
+    if (InGameConsoleLogItem* row = RowFor(i)) _visibleLogs.insert(_visibleLogs.begin(), row);
   }
 }
 
