@@ -105,9 +105,10 @@ void InGameConsole::OnMaxTrackedLogCountIsChanged(int maxLogCount) {
   _maxTrackedLogCount = std::clamp(maxLogCount, 1, kMostTrackedLogCount);
 }
 
-void InGameConsole::OnLogMessageReceived(LogLevel level, std::string_view message) {
+void InGameConsole::OnLogMessageReceived(LogLevel level, std::string_view message) { Capture(TypeOf(level), message); }
+
+void InGameConsole::Capture(LogType type, std::string_view message) {
   if (!_attached) return;
-  const LogType type = TypeOf(level);
   if (type == LogType::Exception || type == LogType::Assert) {
     ExceptionOccured.Raise();
     if (_stopAfterAnyException) {

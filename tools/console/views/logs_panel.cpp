@@ -19,6 +19,7 @@ namespace {
 constexpr float kRowHeight = InGameConsoleLogItem::LOG_ITEM_HEIGHT;
 constexpr Color kPanelColor{0, 0, 0, 0.87f};
 constexpr Color kClear{0, 0, 0, 0};
+constexpr float kTextInset = 12;
 
 TextStyle PlainText(float size, Align align) {
   return {.size = size, .outline = 0, .weight = 0, .align = align, .shrinkToFit = false};
@@ -40,7 +41,9 @@ InGameConsoleLogItem::InGameConsoleLogItem(Node& parent) {
   Node& row = AddWidget(parent, "~LogItem",
                         {.anchor = Anchor::kTopStrip, .size = {0, kRowHeight}, .pivot = {0.5f, 1}, .active = false});
   Image& background = AddImage(row, "~LogItemBG", {.anchor = Anchor::kFill}, {.tint = _bgColorEven});
-  Label& text = AddLabel(row, "~LogItemText", {.anchor = Anchor::kFill}, "", PlainText(kTextSize, Align::Left));
+  // Inset a little, so that the text does not touch the screen's edge.
+  Label& text = AddLabel(row, "~LogItemText", {.anchor = Anchor::kFill, .size = {-2 * kTextInset, 0}}, "",
+                         PlainText(kTextSize, Align::Left));
   _behaviour = &row.Add<InGameConsoleLogItemBehaviour>(
       InGameConsoleLogItemBehaviour::Settings{&text, &row.Get<Widget>(), &background});
   row.Add<Button>(Button::Settings{}).Clicked.Connect(_behaviour, [behaviour = _behaviour] {
