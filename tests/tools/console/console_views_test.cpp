@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rich_label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/touch_surface.h"
 #include "tests/engine/ui/ui_test.h"
 #include "tools/console/core/console_start_up.h"
 #include "tools/console/core/sha256.h"
@@ -116,16 +117,22 @@ TEST_F(ConsoleViewTest, TheButtonsSideFollowsTheScreensShorterSide) {
   EXPECT_NEAR(screen.Size().x, 135 * InGameConsoleViewManager::ScaleFactor(Screen::Size()), 0.01f);
 }
 
-TEST_F(ConsoleViewTest, TheButtonTurnsMagentaAfterAnExceptionWithNoPanelShown) {
+class ConsoleViewAlertTest : public ConsoleViewTest, public testing::WithParamInterface<LogType> {};
+
+TEST_P(ConsoleViewAlertTest, TheButtonTurnsMagentaAfterAFailureWithNoPanelShown) {
   Allow();
   const Image& image = View().SwitchingButton()->GetNode().Get<Image>();
+  console.Capture(LogType::Error, "an error is not a failure");
+  RunFrames(2);
   EXPECT_EQ(image.Tint, Color(1, 1, 1, 0.05f));
-  Log::Exception(std::runtime_error("boom"), "a test");
+  console.Capture(GetParam(), "it failed");
   RunFrames(2);
   EXPECT_EQ(image.Tint, Color(1, 0, 1, 1));
   EXPECT_EQ(View().ActivePanel(), ActivePanelTypes::None);
-  TakeExceptions();
 }
+
+INSTANTIATE_TEST_SUITE_P(ExceptionAndAssert, ConsoleViewAlertTest,
+                         testing::Values(LogType::Exception, LogType::Assert));
 
 TEST_F(ConsoleViewTest, ThePumpsRunWhatAnyThreadQueuesOnTheMainThread) {
   const std::thread::id main = std::this_thread::get_id();
@@ -206,6 +213,8 @@ TEST_F(ConsoleViewTest, TappingARowShowsItsConditionInBoldAndItsStackTraceSmall)
   Log::Info("first");
   Log::Warning("Missing <icon> & sound\nat Kitchen.Load\nat Level.Start");
   OpenTheLogs();
+  int gameTouches = 0;
+  AddTouchSurface(Scene::AddNode("Game")).Pressed.Connect(canvas, [&](const PointerEvent&) { ++gameTouches; });
   const Node& row = Logs().VisibleLogs()[1]->Behaviour().GetNode();
   EXPECT_EQ(Logs().VisibleLogs()[1]->Behaviour().LogText.Text(), "Missing <icon> & sound");
   Tap(ScreenRect(row).Center());
@@ -220,6 +229,13 @@ TEST_F(ConsoleViewTest, TappingARowShowsItsConditionInBoldAndItsStackTraceSmall)
   Tap(ScreenRect(Logs().VisibleLogs()[0]->Behaviour().GetNode()).Center());
   EXPECT_EQ(details.Markup(), "<b>first</b>\n<small></small>");
   EXPECT_EQ(details.Style().color, InGameConsoleLogsPanel::ColorOf(LogType::Log));
+
+  Tap(ScreenRect(Logs().LogDetailField().GetNode()).Center());
+  EXPECT_EQ(gameTouches, 0) << "touches on the panel stop at it";
+  TapTheCornerButton();
+  TapTheCornerButton();
+  Tap(ScreenRect(Logs().LogDetailField().GetNode()).Center());
+  EXPECT_EQ(gameTouches, 1) << "and reach the game once it is hidden";
 }
 
 // Lowering the limit shortens the buffer at the next line: the rows past its end go back to the pool, and the list
