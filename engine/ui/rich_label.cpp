@@ -102,9 +102,17 @@ RichLabel::Layout RichLabel::LayOut(const Rect& rect) const {
     pen += TextAdvance(word.text, *word.style);
   }
 
-  const float pitch = base.size * base.lineHeight;
+  // A line is as tall as its largest lettering, so that lines of small text sit closer together. An empty line
+  // takes the style's size.
+  std::vector<float> lineSizes(lineWidths.size(), 0);
+  for (const Placed& at : placed) lineSizes[at.line] = std::max(lineSizes[at.line], at.word->style->size);
+  std::vector<float> lineTops{0};
+  for (float& size : lineSizes) {
+    if (size == 0) size = base.size;
+    lineTops.push_back(lineTops.back() + size * base.lineHeight);
+  }
   Layout layout;
-  layout.extent = {std::ranges::max(lineWidths), base.size + pitch * (lineWidths.size() - 1)};
+  layout.extent = {std::ranges::max(lineWidths), lineTops[lineSizes.size() - 1] + lineSizes.back()};
   if (placed.empty()) return layout;
   const float verticalShare = static_cast<int>(base.verticalAlign) / 2.0f;
   const float horizontalShare = static_cast<int>(base.align) / 2.0f;
@@ -112,7 +120,7 @@ RichLabel::Layout RichLabel::LayOut(const Rect& rect) const {
   for (const Placed& at : placed) {
     const TextStyle& style = *at.word->style;
     const float left = rect.min.x + (rect.Size().x - lineWidths[at.line]) * horizontalShare + at.x;
-    const float baseline = top - at.line * pitch - BaselineDrop(base.size);
+    const float baseline = top - lineTops[at.line] - BaselineDrop(lineSizes[at.line]);
     const float pieceTop = baseline + BaselineDrop(style.size);
     const Rect box{{left, pieceTop}, {left, pieceTop}};
     layout.pieces.push_back({LayOutText(at.word->text, style, box), style});

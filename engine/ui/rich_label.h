@@ -22,6 +22,11 @@ class RichLabel final : public Visual {
 
   const std::string& Markup() const { return _settings.markup; }
   void SetMarkup(std::string markup) { _settings.markup = std::move(markup); }
+  const TextStyle& Style() const { return _settings.style; }
+  void SetStyle(const TextStyle& style) {
+    _settings.style = style;
+    _layout = {};
+  }
   /// The runs' text without the markup.
   std::string PlainText() const;
   /// The room the text takes when laid out `width` wide, or on one line when `width` is 0.

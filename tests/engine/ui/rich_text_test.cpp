@@ -43,5 +43,15 @@ TEST_F(UiRichTextTest, BoldRunsAreWiderSmallRunsSmallerAndWrappingBreaksBetweenW
   EXPECT_EQ(label.PlainText(), "hot red pepper");
 }
 
+TEST_F(UiRichTextTest, ALineIsAsTallAsItsLargestLettering) {
+  const TextStyle style{.size = 100, .outline = 0, .weight = 0, .lineHeight = 1.2f};
+  const auto height = [&](std::string markup) {
+    return AddRichLabel(canvas, "Text", {}, std::move(markup), style).Measure(0).y;
+  };
+  EXPECT_FLOAT_EQ(height("hot\npepper"), 220);
+  EXPECT_FLOAT_EQ(height("hot <small>red</small>\npepper"), 220);
+  EXPECT_FLOAT_EQ(height("<b>hot</b>\n<small>red</small>\n<small>pepper</small>"), 120 + 72 * 1.2f + 72);
+}
+
 }  // namespace
 }  // namespace zestivo

@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "engine/core/json.h"
+#include "engine/ui/canvas.h"
 #include "sdk/backends/local/local_backends.h"
 #include "sdk/core/user_data.h"
 #include "sdk/services/kit_start_up.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/console/core/sha256.h"
+#include "tools/console/views/in_game_console_view_manager.h"
 
 namespace zestivo::console {
 namespace {
@@ -39,17 +41,17 @@ class ConsoleStartUpTest : public EngineTest {
   static std::string PlantedList() { return R"({"_hashedIDFAs": [")" + Sha256(kPlantedId) + "\"]}"; }
   static constexpr const char* kPlantedId = "planted-advertising-id";
 
-  static InGameConsoleView& View() {
-    return *Scene::Root().FindDescendant("~InGameConsole")->Find<InGameConsoleView>();
-  }
+  static Node& Root() { return *Scene::Root().FindDescendant("~InGameConsole"); }
+  static InGameConsole& Console() { return Root().Get<InGameConsoleHost>().Console(); }
 
   TemporaryDataFolder folder;
 };
 
 TEST_F(ConsoleStartUpTest, AdmitsAListedInstallationOnItsFirstRun) {
   Launch([this] { return std::vector<std::string>{Sha256(AdvertisingId())}; });
-  InGameConsole& console = View().Console();
+  InGameConsole& console = Console();
   EXPECT_EQ(console.GateState(), InGameConsole::Gate::Allowed);
+  EXPECT_NE(InGameConsoleViewManager::Canvas(), nullptr) << "the view is built on an allowed device";
 
   int counted = 0;
   console.LogCountChanged.Connect([&] { ++counted; });
@@ -67,7 +69,7 @@ TEST_F(ConsoleStartUpTest, RefusesAnUnlistedInstallationAndThenCostsNothing) {
   folder.Write("text/InGameConsole/Config.json", PlantedList());
   folder.Write("InGameConsole.json", PlantedList());
   Launch(&InGameConsoleConfig::AllowedUsers);
-  InGameConsole& console = View().Console();
+  InGameConsole& console = Console();
   ASSERT_EQ(AdvertisingId(), kPlantedId);
   ASSERT_EQ(console.GateState(), InGameConsole::Gate::Refused);
   RunFrames(2);
@@ -78,8 +80,18 @@ TEST_F(ConsoleStartUpTest, RefusesAnUnlistedInstallationAndThenCostsNothing) {
   EXPECT_EQ(console.LogCount(), 0);
   EXPECT_EQ(console.PendingActionCount(), 0u);
   EXPECT_FALSE(console.IsAttached());
-  EXPECT_FALSE(View().IsEnabled()) << "no work in any frame";
   EXPECT_EQ(ThreadCount(), threads);
+  EXPECT_EQ(Root().ChildCount(), 0);
+  EXPECT_EQ(Root().Find<Canvas>(), nullptr);
+
+  // The pumps have stopped: nothing queued for the main thread runs, or is kept.
+  bool ran = false;
+  InGameConsoleViewManager::StartCoroutineOnMain([&ran]() -> Routine {
+    ran = true;
+    co_return;
+  });
+  RunFrames(3);
+  EXPECT_FALSE(ran);
 }
 
 }  // namespace

@@ -35,13 +35,18 @@ TEST(AllowListTest, ShipsEmpty) { EXPECT_THAT(InGameConsoleConfig::AllowedUsers(
 TEST(ConsoleConfigTest, SettersRaiseWhatTheyAreGiven) {
   std::vector<int> counts;
   std::vector<LogTypeSet> types;
-  InGameConsoleConfig::MaxTrackedLogCountIsChanged.Connect([&](int count) { counts.push_back(count); });
-  InGameConsoleConfig::LogTypeHandlingIsChanged.Connect([&](LogTypeSet set) { types.push_back(set); });
+  // The signals outlive the test: the listeners must go with the lists they fill.
+  const auto countListener =
+      InGameConsoleConfig::MaxTrackedLogCountIsChanged.Connect([&](int count) { counts.push_back(count); });
+  const auto typeListener =
+      InGameConsoleConfig::LogTypeHandlingIsChanged.Connect([&](LogTypeSet set) { types.push_back(set); });
   InGameConsoleConfig::SetMaxTrackedLogCount(0);
   InGameConsoleConfig::SetTrackingLogTypes(false, false, false, false, false);
   InGameConsoleConfig::SetTrackingLogTypes(true, false, true, false);
   EXPECT_THAT(counts, ElementsAre(0));
   EXPECT_THAT(types, ElementsAre(0, Bit(LogType::Error) | Bit(LogType::Warning) | Bit(LogType::Exception)));
+  InGameConsoleConfig::MaxTrackedLogCountIsChanged.Disconnect(countListener);
+  InGameConsoleConfig::LogTypeHandlingIsChanged.Disconnect(typeListener);
 }
 
 }  // namespace

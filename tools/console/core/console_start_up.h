@@ -6,24 +6,23 @@
 
 namespace zestivo::console {
 
-/// The console's start-up hook, for the phase after the first scene has loaded. It makes the console and its
+/// The console's start-up hook, for the phase after the first scene has loaded. It starts the console on its
 /// persistent root "~InGameConsole", and asks for the advertising id once the attribution service has started.
 /// The game reads the shipped allow-list (`InGameConsoleConfig::AllowedUsers`).
 void InGameConsoleInit(InGameConsole::AllowListReader readAllowList);
 
-/// The component on the console's root: it runs the console's main-thread work each frame, and switches itself off
-/// for good once the console has nothing left to do (on a refused device, right after the gate).
-class InGameConsoleView final : public Component {
+/// Makes the console on the root, has the main thread run its work whenever there is some, and builds the view
+/// once the gate has allowed the device. Main thread. The gate still waits for `OnIdentifier`.
+InGameConsole& StartInGameConsole(InGameConsole::AllowListReader readAllowList);
+
+/// Keeps the console on its root. It does nothing in a frame: the root's pumps run the console's work.
+class InGameConsoleHost final : public Component {
  public:
-  explicit InGameConsoleView(InGameConsole::AllowListReader readAllowList) : _console(std::move(readAllowList)) {}
+  explicit InGameConsoleHost(InGameConsole::AllowListReader readAllowList) : _console(std::move(readAllowList)) {}
 
   InGameConsole& Console() { return _console; }
 
  private:
-  void OnUpdate() override {
-    if (!_console.RunMainThreadWork()) SetEnabled(false);
-  }
-
   InGameConsole _console;
 };
 

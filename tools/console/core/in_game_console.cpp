@@ -22,6 +22,13 @@ LogType TypeOf(LogLevel level) {
   return LogType::Log;
 }
 
+/// A line's first line is what happened; the lines after it, when there are any, say where.
+LogEntry EntryOf(LogType type, std::string_view message) {
+  const size_t end = message.find('\n');
+  if (end == std::string_view::npos) return {type, std::string(message), {}};
+  return {type, std::string(message.substr(0, end)), std::string(message.substr(end + 1))};
+}
+
 /// The ids that platforms give when tracking is limited: nothing but zeros and dashes.
 bool IsBlank(const std::string& id) {
   return std::ranges::all_of(id, [](char c) { return c == '0' || c == '-'; });
@@ -98,18 +105,19 @@ void InGameConsole::OnMaxTrackedLogCountIsChanged(int maxLogCount) {
   _maxTrackedLogCount = std::clamp(maxLogCount, 1, kMostTrackedLogCount);
 }
 
-void InGameConsole::OnLogMessageReceived(LogLevel level, std::string_view message) {
+void InGameConsole::OnLogMessageReceived(LogLevel level, std::string_view message) { Capture(TypeOf(level), message); }
+
+void InGameConsole::Capture(LogType type, std::string_view message) {
   if (!_attached) return;
-  const LogType type = TypeOf(level);
   if (type == LogType::Exception || type == LogType::Assert) {
     ExceptionOccured.Raise();
     if (_stopAfterAnyException) {
-      Append({type, std::string(message), {}});
+      Append(EntryOf(type, message));
       RequestDetach();
       return;
     }
   }
-  if (_allowedLogs & Bit(type)) Append({type, std::string(message), {}});
+  if (_allowedLogs & Bit(type)) Append(EntryOf(type, message));
 }
 
 // The engine's log delivers one line at a time, so appending here keeps the lines in their order and needs no

@@ -64,6 +64,10 @@ class InGameConsole {
   /// Raised on the main thread once, when the gate has allowed the device: the view is built then.
   Signal<> DeviceAllowed;
 
+  /// Takes a line as the log delivers it, on the thread that wrote it: what the capture keeps, and when it stops.
+  /// Its first line is the entry's condition and the lines after it are its stack trace.
+  void Capture(LogType type, std::string_view message);
+
   int LogCount() const;
   /// False for an index outside the buffer.
   bool TryGetLogItem(int index, LogEntry& log) const;
@@ -77,6 +81,8 @@ class InGameConsole {
   /// anything more to do, so that the caller can stop calling.
   bool RunMainThreadWork();
   size_t PendingActionCount() const;
+  /// Whether `RunMainThreadWork` has something to do. Any thread.
+  bool HasMainThreadWork() const { return _detachRequested || PendingActionCount() > 0; }
 
  private:
   void Attach();
