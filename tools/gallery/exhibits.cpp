@@ -1,6 +1,7 @@
 #include "tools/gallery/exhibits.h"
 
 #include "tools/gallery/art_exhibits.h"
+#include "tools/gallery/console_exhibits.h"
 #include "tools/gallery/effect_exhibits.h"
 #include "tools/gallery/render_exhibits.h"
 #include "tools/gallery/reward_exhibits.h"
@@ -23,6 +24,9 @@ std::span<const Exhibit> Exhibits() {
       {"dialog", BuildQuestionDialog},
       {"dialog-page", BuildPageDialog},
       {"widgets", BuildWidgets},
+      {"console-commands", BuildCommandsPanelTop},
+      {"console-commands-middle", BuildCommandsPanelMiddle},
+      {"console-commands-end", BuildCommandsPanelEnd},
       {"tool-set", BuildToolSet},
       {"tool-set-won", BuildToolSetWon},
       {"item-popup", BuildItemPopup},
