@@ -108,6 +108,7 @@ InGameConsoleCommandsPanel& Panel::InitializePanel(Node& parent) {
   scroll.view.GetNode().Add<OnEnableCallback>().SetCallback([&layout] { layout.Arrange(); });
 
   _commandsDictionary = GatherBindingInfo(CommandTable::Modules());
+  _rowsBuilt = false;
   parent.Add<CommandRowsBuilder>().StartRoutine(InitializeCommandItemsField());
   return panel;
 }

@@ -56,9 +56,9 @@ class InGameConsoleCommandsPanel final : public Component {
   static Label& CreateStretchText(Node& parent, std::optional<Color> color, Align alignment, bool bestFit);
   static Button& CreateButton(Node& parent, std::string text, std::optional<Color> textColor = std::nullopt,
                               std::optional<Color> backgroundColor = std::nullopt);
-  /// Takes the room its line leaves.
+  /// Takes the room its line leaves. It starts with `text`, which a field that has not yet been shown keeps.
   static TextField& CreateInputField(Node& parent, std::optional<Color> textColor, std::optional<Color> backgroundColor,
-                                     TextKind validation);
+                                     TextKind validation, std::string text = {});
   /// Its list opens above the console.
   static Dropdown& CreateDropdown(Node& parent, std::vector<std::string> options,
                                   std::optional<Color> textColor = std::nullopt,

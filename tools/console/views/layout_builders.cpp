@@ -101,13 +101,14 @@ Button& Panel::CreateButton(Node& parent, std::string text, std::optional<Color>
 }
 
 TextField& Panel::CreateInputField(Node& parent, std::optional<Color> textColor, std::optional<Color> backgroundColor,
-                                   TextKind validation) {
+                                   TextKind validation, std::string text) {
   Node& node = Settle(AddWidget(parent, "~commandPanelInputField"));
   const Color background = backgroundColor.value_or(kBlue);
   AddBackground(node, background, kCornerRadius);
   Image& face = node.Get<Image>();
   Node& area = AddWidget(node, "~innerText", {.anchor = Anchor::kFill, .size = {-2 * kPadding, 0}, .clips = true});
-  TextField& field = node.Add<TextField>({.style = PlainStyle(textColor.value_or(kWhite), Align::Left, false),
+  TextField& field = node.Add<TextField>({.text = std::move(text),
+                                          .style = PlainStyle(textColor.value_or(kWhite), Align::Left, false),
                                           .kind = validation,
                                           .area = area.Get<Widget>()});
   area.Add<FieldText>({.field = field});

@@ -75,8 +75,8 @@ Panel::ValueProducer Panel::HandleParameterField(const Parameter& parameterInfo,
   }
   if (type.kind == Kind::Other) return [] { return Value(); };
 
-  TextField& field = CreateInputField(containerObject, kWhite, std::nullopt, ValidationFor(type.kind));
-  if (initial && !initial->IsNull()) field.SetText(TextFormOf(*initial, type));
+  TextField& field = CreateInputField(containerObject, kWhite, std::nullopt, ValidationFor(type.kind),
+                                      initial && !initial->IsNull() ? TextFormOf(*initial, type) : "");
   return [field = Ref(field), type, name] { return Named(name, [&] { return ParseValue(field->Text(), type); }); };
 }
 
@@ -100,16 +100,15 @@ void Panel::CreateFieldEditor(const FieldBinding& field, Node& line) {
     held = [&dropdown, type] { return Value(MemberIndex(dropdown, type)); };
     show = [&dropdown, type](const Value& value) { dropdown.SelectText(TextFormOf(value, type)); };
   } else {
-    TextField& text = CreateInputField(line, kWhite, std::nullopt, ValidationFor(type.kind));
+    // A text field that holds no text shows as empty.
+    const auto textOf = [type](const Value& value) { return value.IsNull() ? "" : TextFormOf(value, type); };
+    TextField& text = CreateInputField(line, kWhite, std::nullopt, ValidationFor(type.kind), textOf(field.read()));
     held = [&text, type] { return ParseValue(text.Text(), type); };
-    show = [&text, type](const Value& value) {
-      // A text field that holds no text shows as empty.
-      text.SetText(value.IsNull() ? "" : TextFormOf(value, type));
-    };
+    show = [&text, textOf](const Value& value) { text.SetText(textOf(value)); };
   }
   Button& set = CreateButton(line, "Set", _setButtonColor, kWhite);
 
-  show(field.read());
+  if (type.kind == Kind::Bool || type.kind == Kind::Enumeration) show(field.read());
   fetch.Clicked.Connect(fetch.GetNode(), [show, read = field.read] { show(read()); });
   set.Clicked.Connect(set.GetNode(), [&row, held, write = field.write] {
     Value value;
