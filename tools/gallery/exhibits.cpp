@@ -1,7 +1,8 @@
 #include "tools/gallery/exhibits.h"
 
 #include "tools/gallery/art_exhibits.h"
-#include "tools/gallery/console_exhibits.h"
+#include "tools/gallery/console_commands_exhibits.h"
+#include "tools/gallery/console_logs_exhibits.h"
 #include "tools/gallery/effect_exhibits.h"
 #include "tools/gallery/render_exhibits.h"
 #include "tools/gallery/reward_exhibits.h"
@@ -26,6 +27,9 @@ std::span<const Exhibit> Exhibits() {
       {"widgets", BuildWidgets},
       {"console-logs", BuildConsoleLogs},
       {"console-log-details", BuildConsoleLogDetails},
+      {"console-commands", BuildCommandsPanelTop},
+      {"console-commands-middle", BuildCommandsPanelMiddle},
+      {"console-commands-end", BuildCommandsPanelEnd},
       {"tool-set", BuildToolSet},
       {"tool-set-won", BuildToolSetWon},
       {"item-popup", BuildItemPopup},

@@ -7,7 +7,7 @@
 
 namespace zestivo::console {
 
-/// Runs an action each time its node becomes active.
+/// Runs a stored action each time its node becomes active, or the component enabled.
 class OnEnableCallback final : public Component {
  public:
   void SetCallback(std::function<void()> onEnable) { _onEnable = std::move(onEnable); }

@@ -1,4 +1,4 @@
-#include "tools/gallery/console_exhibits.h"
+#include "tools/gallery/console_logs_exhibits.h"
 
 #include "engine/ui/button.h"
 #include "tools/console/core/console_start_up.h"
