@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kBoxHeight = 132;
 constexpr Color kBoxColor{0, 0, 0, 0.75f};
+constexpr float kBoxGap = 6;
 
 /// A drawer that shows a number in a box a third of the screen wide, `top` below the top of the screen.
 std::unique_ptr<Debugging::OnGUIDrawer> AddReadout(const std::string& name, float top, std::function<float()> read) {
@@ -22,10 +23,11 @@ std::unique_ptr<Debugging::OnGUIDrawer> AddReadout(const std::string& name, floa
   Node& canvas = AddWidget(drawer->GetNode(), "Canvas", {.anchor = Anchor::kFill});
   canvas.Add<Canvas>({.order = OverlayWindow::kOrder});
   const float width = Screen::Width() / 3;
+  // Each box keeps a little of its place clear, so that two of them stacked read as two.
   Node& box = AddImage(canvas, "Box",
                        {.anchor = Anchor::kTopLeft,
-                        .position = {Screen::Width() * 0.625f, -top},
-                        .size = {width, kBoxHeight},
+                        .position = {Screen::Width() * 0.625f + kBoxGap, -top - kBoxGap},
+                        .size = Vec2(width, kBoxHeight) - 2 * kBoxGap,
                         .pivot = {0, 1}},
                        {.sprite = Sprite::RoundedBox(32), .tint = kBoxColor})
                   .GetNode();

@@ -9,15 +9,15 @@ namespace {
 
 /// Above the console and its overlays; below the engine's own dialogs.
 constexpr int kPopupOrder = 32767;
-constexpr float kWidth = 920;
+constexpr float kWidth = 980;
 constexpr float kTallest = Screen::kMinHeight - 260;
-constexpr float kMargin = 56;
+constexpr float kMargin = 48;
 constexpr float kHeader = 120;
 constexpr Vec2 kTitleSize{820, 140};
 constexpr float kButtonHeight = 130;
 constexpr float kFooter = kMargin + kButtonHeight + 40;
 
-constexpr TextStyle kContentStyle{.size = 42,
+constexpr TextStyle kContentStyle{.size = 40,
                                   .color = theme::kInk,
                                   .outline = 0,
                                   .weight = 0.01f,
