@@ -144,9 +144,9 @@ void EventMonitor::Build() {
   AddPill(body, "Close", second, "Close", false).Clicked.Connect(*this, &EventMonitor::Close);
 
   const float filterTop = kButtonHeight + kGap;
-  _filterTitle = AddLabel(
-      body, "Filter", {.anchor = Anchor::kTopStrip, .position = {0, -filterTop}, .size = {0, 40}, .pivot = {0.5f, 1}},
-      "Filter", Lettering(32, kGreen, 1, true));
+  AddLabel(body, "Filter",
+           {.anchor = Anchor::kTopStrip, .position = {0, -filterTop}, .size = {0, 40}, .pivot = {0.5f, 1}}, "Filter",
+           Lettering(32, kGreen, 1, true));
   const float fieldTop = filterTop + 46;
   const float fieldHeight = screen.y * 0.04f;
   TextField& field = AddTextField(
@@ -159,7 +159,6 @@ void EventMonitor::Build() {
                  .align = Align::Left,
                  .shrinkToFit = false}});
   field.Changed.Connect(*this, [this](const std::string& text) { _events.SetFilter(text); });
-  _filterField = field;
 
   // The list takes four fifths of the width, and the buttons that set the look the rest.
   const float listTop = fieldTop + fieldHeight + kGap;

@@ -74,8 +74,6 @@ class EventMonitor final : public Component {
   Ref<Node> _blockerCanvas;
   Ref<OverlayWindow> _window;
   Ref<Image> _background;
-  Ref<Label> _filterTitle;
-  Ref<TextField> _filterField;
   Ref<ScrollView> _list;
   Ref<Button> _showButton;
   Ref<Button> _smaller;
