@@ -24,6 +24,8 @@ constexpr float kWindowTop = 290;
 constexpr float kButtonHeight = 100;
 constexpr float kButtonWidth = 230;
 constexpr float kGap = 20;
+/// Clear of the column of buttons down the game's left edge.
+constexpr float kShowLeft = 150;
 /// The rows' text, from the list's edges.
 constexpr float kInset = 16;
 
@@ -177,7 +179,7 @@ void EventMonitor::Build() {
   Node& showCanvas = AddCanvas(GetNode(), "Show Canvas", OverlayWindow::kOrder);
   _showButton = AddPill(showCanvas, "Show",
                         {.anchor = Anchor::kTopLeft,
-                         .position = {40 + kButtonWidth / 2, -screen.y * 0.1f - kButtonHeight / 2},
+                         .position = {kShowLeft + kButtonWidth / 2, -screen.y * 0.1f - kButtonHeight / 2},
                          .size = {kButtonWidth, kButtonHeight}},
                         "Show", true);
   _showButton->Clicked.Connect(*this, &EventMonitor::Show);
