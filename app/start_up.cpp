@@ -13,6 +13,7 @@
 #include "tools/console/core/console_commands.h"
 #include "tools/console/core/console_start_up.h"
 #include "tools/console/debugging/debugging.h"
+#include "tools/console/overlays/debug_overlays.h"
 
 namespace zestivo {
 namespace {
@@ -67,6 +68,7 @@ std::vector<LoadHook> StartUpList(const Options& options, std::optional<std::fil
        [] {
          console::CommandTable::Set({console::ConsoleCommands(), console::Debugging::Commands()});
        }},
+      {LoadPhase::Registration, "Debug overlays", &console::DebugOverlays::Install},
       {LoadPhase::AfterCodeLoaded, "Mediation test suite", &console::Debugging::HandleMediationDebug},
       {LoadPhase::BeforeScene, "RCClientSetup", RCClientSetup::OnInit},
       {LoadPhase::Scene, "Main scene", [content = SceneContent::For(options)] { BuildMainScene(content); }},

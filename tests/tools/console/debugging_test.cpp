@@ -3,18 +3,20 @@
 #include "engine/core/screen.h"
 #include "engine/ui/dialog.h"
 #include "sdk/core/user_data.h"
-#include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/tools/console/pointer_test.h"
+#include "tools/console/popups/in_game_popups.h"
 
 namespace zestivo::console {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-class DebuggingTest : public EngineTest {
+class DebuggingTest : public PointerTest {
  protected:
   TemporaryDataFolder folder;
 };
@@ -27,21 +29,34 @@ TEST_F(DebuggingTest, PagesTheConfigurationFourKeysAtATimeWithoutItsCredentials)
   EXPECT_THAT(pages[3], HasSubstr("INT_INTERSTITIAL_SHOW_GAP :\n30\n"));
   EXPECT_EQ(pages[10],
             "STR_SPECIAL_FORMATTED_ROAS_GOAL_POINTS :\n\nSTR_SPECIAL_FORMATTED_LEVEL_COMPLETE_GOAL_POINTS :\n\n");
+}
 
+// A tester pages through the configuration: each page is a popup of its own, and paging leaves only the new one.
+TEST_F(DebuggingTest, BrowsesTheConfigurationPageByPage) {
+  const auto title = [] {
+    const std::vector<InGamePopup*> open = InGamePopups::OpenPopups();
+    return open.size() == 1 ? open[0]->Parts()._titleText->Text() : fmt::format("{} popups", open.size());
+  };
+  const auto turn = [this](std::string_view button) {
+    Tap(button);
+    RunSeconds(0.5);
+  };
   Debugging::ShowConfigValues();
-  RunFrames();
-  ASSERT_TRUE(Dialog::Top());
-  EXPECT_EQ(Dialog::Top()->Title(), "SDK Configuration[1/11]");
-  Dialog::Top()->Answer(0);  // Next
-  RunFrames(30);
-  ASSERT_TRUE(Dialog::Top());
-  EXPECT_EQ(Dialog::Top()->Title(), "SDK Configuration[2/11]");
-  Dialog::Top()->Answer(1);  // Prev
-  RunFrames(30);
-  EXPECT_EQ(Dialog::Top()->Title(), "SDK Configuration[1/11]");
-  Dialog::Top()->Answer(1);  // Close: the first page has no "Prev"
-  RunFrames(30);
-  EXPECT_FALSE(Dialog::Top());
+  RunSeconds(0.5);
+  EXPECT_EQ(title(), "SDK Configuration[1/11]");
+  EXPECT_THAT(PressableCaptions(), ElementsAre("Next", "Close"));
+  turn("Next");
+  EXPECT_EQ(title(), "SDK Configuration[2/11]");
+  EXPECT_THAT(PressableCaptions(), ElementsAre("Next", "Prev", "Close"));
+  EXPECT_THAT(InGamePopups::OpenPopups()[0]->Parts()._contentText->Text(),
+              StartsWith("STR_MEDIATION_ATT_DESCR_EN :\n"));
+  turn("Prev");
+  EXPECT_EQ(title(), "SDK Configuration[1/11]");
+  for (int page = 2; page <= 11; ++page) turn("Next");
+  EXPECT_EQ(title(), "SDK Configuration[11/11]");
+  EXPECT_THAT(PressableCaptions(), ElementsAre("Prev", "Close"));
+  turn("Close");
+  EXPECT_EQ(title(), "0 popups");
 }
 
 TEST_F(DebuggingTest, ShowsRevisionsAndTheVersionAsTesterReadThem) {

@@ -13,6 +13,7 @@
 #include "sdk/core/utilities/native_utilities.h"
 #include "sdk/core/utilities/project_git_status.h"
 #include "sdk/services/data_keys.h"
+#include "tools/console/popups/in_game_popups.h"
 
 namespace zestivo::console {
 namespace {
@@ -137,18 +138,19 @@ void Debugging::ShowConfigValues() { ShowConfigPage(0); }
 
 void Debugging::ShowConfigPage(size_t page) {
   const std::vector<std::string> pages = ConfigPages();
-  std::vector<std::string> buttons;
-  if (page + 1 < pages.size()) buttons.emplace_back("Next");
-  if (page > 0) buttons.emplace_back("Prev");
-  buttons.emplace_back("Close");
-  Dialog::Show({.title = fmt::format("SDK Configuration[{}/{}]", page + 1, pages.size()),
-                .message = pages[page],
-                .buttons = buttons,
-                .onClosed = [page, buttons](int button) {
-                  if (button < 0 || static_cast<size_t>(button) >= buttons.size()) return;
-                  if (buttons[button] == "Next") ShowConfigPage(page + 1);
-                  if (buttons[button] == "Prev") ShowConfigPage(page - 1);
-                }});
+  std::vector<InGamePopup::ButtonInfo> buttons;
+  if (page + 1 < pages.size())
+    buttons.emplace_back(
+        "Next", [page] { ShowConfigPage(page + 1); }, nullptr, true);
+  if (page > 0)
+    buttons.emplace_back(
+        "Prev", [page] { ShowConfigPage(page - 1); }, nullptr, true);
+  const auto fitted = [](Label& text) {
+    text.Style.shrinkToFit = true;
+    text.Style.wrap = true;
+  };
+  InGamePopups::ShowPopup({fmt::format("SDK Configuration[{}/{}]", page + 1, pages.size())}, {pages[page], fitted},
+                          {"Close", nullptr}, buttons);
 }
 
 std::string Debugging::CopyUserId() {

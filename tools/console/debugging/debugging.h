@@ -12,6 +12,9 @@ namespace zestivo::console {
 /// The kit's developer commands, listed in the console. Main thread only.
 class Debugging {
  public:
+  /// A named overlay; see its own header.
+  class OnGUIDrawer;
+
   /// The drawers of the three overlays, which the overlays fill in; until then the commands only keep their switch.
   struct Overlays {
     std::function<void()> showAnalyticEvents;
