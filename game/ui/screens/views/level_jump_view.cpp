@@ -19,7 +19,8 @@ constexpr float kButtonWidth = 96;
 constexpr float kInnerWidth = kFieldWidth + kSpacing + kButtonWidth;
 constexpr float kSlideIn = 70;
 
-/// A card at a top corner of the area below the HUD, hidden. It slides in from its edge whenever it is shown.
+/// A card at a top corner of the area below the HUD, hidden. It slides in from its edge whenever it is shown, and a
+/// finger that misses its buttons does not reach the level.
 /// `side` is -1 at the left edge and 1 at the right. Returns the card and the column that the rows go in.
 std::pair<Node&, Node&> AddCard(Node& parent, std::string name, float side, std::string caption) {
   const Anchor corner = side < 0 ? Anchor::kTopLeft : Anchor::kTopRight;
@@ -27,7 +28,8 @@ std::pair<Node&, Node&> AddCard(Node& parent, std::string name, float side, std:
   Node& card = AddWidget(parent, std::move(name),
                          {.anchor = corner, .position = {-side * kFromEdge, -kFromTop}, .active = false});
   Node& glass =
-      art::AddPlate(card, "Glass", {.anchor = corner, .size = {kInnerWidth + 2 * kPadding, 0}, .pivot = pivot}, 34,
+      art::AddPlate(card, "Glass",
+                    {.anchor = corner, .size = {kInnerWidth + 2 * kPadding, 0}, .pivot = pivot, .touchable = true}, 34,
                     art::kOutline.WithAlpha(0.62f))
           .GetNode();
   glass.Add<LinearLayout>({.spacing = kSpacing, .padding = Padding::All(kPadding)});
@@ -49,10 +51,10 @@ Node& AddRow(Node& column) {
 TextField& AddNumberField(Node& row, std::string name, std::string placeholder) {
   TextField& field = AddTextField(row, std::move(name), {.size = {kFieldWidth, kRowHeight}},
                                   {.placeholder = std::move(placeholder),
-                                   .style = {.size = 46,
+                                   .style = {.size = 52,
                                              .color = theme::kInk,
                                              .outline = 0,
-                                             .weight = 0.02f,
+                                             .weight = 0.04f,
                                              .align = Align::Left,
                                              .shrinkToFit = false},
                                    .maxLength = 11,
