@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/game_commands.h"
 #include "app/main_scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -66,7 +67,7 @@ std::vector<LoadHook> StartUpList(const Options& options, std::optional<std::fil
       // The developer console lists its own commands first, then the kit's, then the game's.
       {LoadPhase::Registration, "Console commands",
        [] {
-         console::CommandTable::Set({console::ConsoleCommands(), console::Debugging::Commands()});
+         console::CommandTable::Set({console::ConsoleCommands(), console::Debugging::Commands(), GameCommands()});
        }},
       {LoadPhase::Registration, "Debug overlays", &console::DebugOverlays::Install},
       {LoadPhase::AfterCodeLoaded, "Mediation test suite", &console::Debugging::HandleMediationDebug},

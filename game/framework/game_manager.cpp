@@ -71,13 +71,15 @@ void GameManager::InitializeManagers() {
   _managers.rateUsManager->Initialize();
 }
 
+// Between two levels there is nothing to win, and a level beyond the last one that progress can hold would lose it.
 void GameManager::OpenLevel(int newIndex) {
-  if (newIndex < 0) {
+  if (newIndex < 0 || newIndex > kMaxLevelIndex) {
     Log::Error("Level couldn't be found!");
     return;
   }
+  if (!MiniGameSystemManager().IsMiniGameRunning()) return;
   LevelManager().MoveSessionBefore(newIndex);
-  if (MiniGameManager* game = MiniGameSystemManager::CurrentMiniGameManager.Get()) game->FinishMiniGame(true);
+  MiniGameSystemManager::CurrentMiniGameManager->FinishMiniGame(true);
 }
 
 void GameManager::OnNextLevelClicked() { LevelManager().LoadNextLevel(); }

@@ -55,7 +55,8 @@ class GameManager final : public Component {
   static zestivo::TutorialManager& TutorialManager() { return *_instance->_managers.tutorialManager; }
   static zestivo::RewardedObjectManager& RewardedObjectManager() { return *_instance->_managers.rewardedObjectManager; }
 
-  /// The debug level jump: wins the present level so that the one of this index comes next.
+  /// The debug level jump: wins the present level so that the one of this index comes next. Between levels it does
+  /// nothing, and an index below 0 or beyond what progress can hold is logged as not found.
   static inline Signal<int> OnOpenLevel;
 
  private:

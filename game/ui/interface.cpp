@@ -18,6 +18,7 @@ Interface BuildInterface(Node& parent) {
   AddDescriptionOverlay(root);
   AddTutorialHandOverlay(root);
   AddFloatingOverlays(root);
+  AddLevelJumpPanels(root);
 
   Node& popups = AddCanvas(root, "Popups", kPopupOrder);
   AddLevelEndPopup(popups);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/input/pointer_router.h"
 #include "engine/platform/http.h"
 #include "engine/platform/reachability.h"
+#include "engine/ui/widget.h"
 
 namespace zestivo {
 
@@ -27,6 +29,14 @@ void EngineTest::RunFrames(int count) {
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
+
+void EngineTest::TapMiddleOf(const Node& widget) {
+  const Vec2 point = ScreenRect(widget).Center();
+  PointerRouter::Press(0, point);
+  RunFrames();
+  PointerRouter::Release(0, point);
+  RunFrames();
+}
 
 bool EngineTest::WasLogged(std::string_view text) const {
   return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(text) != line.npos; });

@@ -21,6 +21,8 @@ class EngineTest : public testing::Test {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
+  /// Presses and lifts a finger on the middle of a widget, a frame each, whatever lies over it.
+  void TapMiddleOf(const Node& widget);
 
   bool WasLogged(std::string_view text) const;
   std::vector<std::string> TakeExceptions() { return std::exchange(_exceptions, {}); }

@@ -134,7 +134,8 @@ std::optional<LevelData> LevelManager::ComingLevel() {
 
 void LevelManager::MoveSessionBefore(int nextIndex) {
   SessionData& session = _session.value();
-  session.CurrentLevelIndex = session.ModdedLevelIndex = (nextIndex - 1) % LevelCount();
+  session.CurrentLevelIndex = nextIndex - 1;
+  session.ModdedLevelIndex = (nextIndex - 1) % LevelCount();
 }
 
 void LevelManager::OnLevelSessionCompleted() {

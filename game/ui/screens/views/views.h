@@ -26,6 +26,8 @@ void AddTransitions(Node& parent);
 void AddRateUsOverlay(Node& parent);
 NoConnectionPopupUI& AddNoConnectionPopup(Node& parent);
 FeedbackLine AddFeedbackLine(Node& parent);
+/// The testers' level-jump and resource buttons, which the developer console shows.
+void AddLevelJumpPanels(Node& parent);
 /// This one shows at once.
 void AddLoadingScreen(Node& parent);
 

@@ -53,13 +53,7 @@ class ScreensTest : public EngineTest {
   static std::string TextOf(std::string_view name) { return Ref<Label>(Named(name).FindInTree<Label>())->Text(); }
 
   /// With a finger on its middle, whether or not it can be reached.
-  void Tap(std::string_view name) {
-    const Vec2 point = ScreenRect(Named(name)).Center();
-    PointerRouter::Press(0, point);
-    RunFrames();
-    PointerRouter::Release(0, point);
-    RunFrames();
-  }
+  void Tap(std::string_view name) { TapMiddleOf(Named(name)); }
 
   int CountSent(std::string_view name) const { return std::ranges::count(analytics, name, &sdk::AnalyticEvent::name); }
 
