@@ -14,6 +14,7 @@
 #include "tools/console/core/in_game_console.h"
 #include "tools/console/core/in_game_console_config.h"
 #include "tools/console/debugging/debugging.h"
+#include "tools/console/popups/in_game_popups.h"
 
 namespace zestivo::console {
 namespace {
@@ -453,8 +454,10 @@ TEST_F(CommandsPanelOnTheKitTest, EachOfTheSystemsCommandsRunsFromItsRow) {
   EXPECT_THAT(Texts(Row("CurrentResolution")), ElementsAre("get result: " + Debugging::Resolution()));
 
   Press("Show Config Values", "Call");
-  EXPECT_EQ(Dialog::Top()->Title(), "SDK Configuration[1/11]");
-  CloseDialog();
+  ASSERT_EQ(InGamePopups::OpenPopups().size(), 1u);
+  EXPECT_EQ(InGamePopups::OpenPopups()[0]->Parts()._titleText->Text(), "SDK Configuration[1/11]");
+  InGamePopups::OpenPopups()[0]->Close();
+  RunFrames(2);
 
   Press("Copy User Id", "Call");
   EXPECT_EQ(Clipboard::Text(), sdk::UserData::Load(sdk::keys::kMediationUserId, std::string()));
