@@ -57,8 +57,10 @@ float TissueWall(Vec2 point) {
   return second - nearest;
 }
 
+// Painted whole as the game warms up, not on demand: painting it takes longer than a frame, and it first shows when
+// the player looks into the microscope.
 TexturePtr FieldTexture() {
-  return PaintTexture(512, [](Vec2 uv) {
+  return std::make_shared<const Texture>(PaintPicture(512, [](Vec2 uv) {
     const Vec2 p = (uv - 0.5f) * 2.0f;
     const float r = glm::length(p);
     const float wall = TissueWall(p * 4.5f + 10.0f);
@@ -75,7 +77,7 @@ TexturePtr FieldTexture() {
     field = Lerp(field, kWhite, 0.55f * band * std::pow(facing, 6.0f));
     const Color rim = Lerp(kSlate.Lighter(0.25f), kSurround, SmoothStep(kFieldEdge, kFieldEdge + 0.06f, r));
     return Lerp(field, rim, SmoothStep(kFieldEdge - 0.012f, kFieldEdge + 0.004f, r));
-  });
+  }));
 }
 
 /// A cell lying on the slide, y towards the viewer: white, so that its material's colour is all that shows, with a
