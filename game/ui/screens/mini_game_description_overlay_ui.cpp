@@ -18,6 +18,7 @@ void MiniGameDescriptionOverlayUI::OnBeforeOpen(const Value&) {
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeClose() {
+  _isShowing = false;
   LevelManager::LevelSessionStarted.Disconnect(this, &MiniGameDescriptionOverlayUI::OnLevelSessionStarted);
 }
 
@@ -26,6 +27,7 @@ void MiniGameDescriptionOverlayUI::OnLevelSessionStarted() { ShowDescription(Lev
 void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
   if (!GameConfig::IsDescriptionsActive || text.empty()) return;
   _isAlreadyFinished = false;
+  _isShowing = true;
   GameManager::UIManager().OpenOverlay(_instance->OverlayType());
   _instance->_view.descriptionText->SetText(text);
   _instance->_view.animator->SetTrigger("Show");
