@@ -18,7 +18,6 @@ void MiniGameDescriptionOverlayUI::OnBeforeOpen(const Value&) {
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeClose() {
-  _isShowing = false;
   LevelManager::LevelSessionStarted.Disconnect(this, &MiniGameDescriptionOverlayUI::OnLevelSessionStarted);
 }
 
