@@ -30,12 +30,14 @@ Routine CallAfter(float seconds, std::function<void()> call) {
 
 }  // namespace
 
-void AndroidRateUs::Enable() {
-  if (kState.Get() != RateState::Asking) return;
+bool AndroidRateUs::CountAttempt() {
+  if (kState.Get() != RateState::Asking) return false;
   const int attempt = kShowAttempts.Get();
   kShowAttempts.Add(1);
-  if (!IsDue(attempt)) return;
+  return IsDue(attempt);
+}
 
+void AndroidRateUs::Open() {
   GameManager::UIManager().OpenOverlay(OverlayType());
   kShowCount.Add(1);
   if (kShowCount.Get() >= _settings.maxShowCount) kState.Set(RateState::Exhausted);

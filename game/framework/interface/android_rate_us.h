@@ -26,7 +26,13 @@ class AndroidRateUs final : public OverlayUI {
   explicit AndroidRateUs(Settings settings) : OverlayUI(OverlayTypes::AndroidRateUsOverlayUI), _settings(settings) {}
 
   /// Counts one attempt, and opens the overlay if it is due.
-  void Enable();
+  void Enable() {
+    if (CountAttempt()) Open();
+  }
+  /// Counts one attempt, and says whether it is due.
+  bool CountAttempt();
+  /// Opens the overlay for an attempt that was due, and counts the showing.
+  void Open();
   /// Plays the ending, then closes.
   void Disable();
   void OnRateUsClicked();

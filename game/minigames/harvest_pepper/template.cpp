@@ -14,6 +14,7 @@
 #include "game/minigames/harvest_pepper/levels.h"
 #include "game/minigames/harvest_pepper/machine.h"
 #include "game/minigames/harvest_pepper/plants.h"
+#include "game/minigames/shared/drag_hint.h"
 #include "game/minigames/shared/rehearsal.h"
 
 namespace zestivo::harvest_pepper {
@@ -74,7 +75,8 @@ void AddTutorial(Game& game, HarvestVacuumController& vacuum, HarvestInputContro
       root.Add<EasyTutorialHandler>({.tutorialPhases = {{game.MiniGameCamera(), HandActionTypes::Drag, vacuum.GetNode(),
                                                          row, LoopTypes::Normal, 1.3f}}});
   game.PlayBegan.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.3f); });
-  input.OnSelected.Connect(tutorial, [&tutorial](Vec3) { tutorial.Finish(); });
+  auto& hint = row.Add<DragHint>(tutorial);
+  input.OnDrag.Connect(hint, [&hint](Vec3 delta, float) { hint.Dragged(Vec2(delta)); });
 }
 
 MiniGameManager& Build(Node& root) {

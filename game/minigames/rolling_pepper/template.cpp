@@ -75,15 +75,17 @@ RollingPepperLevel& BuildLevel(Node& level, const Layout& layout) {
                                         .platformMoveTime = layout.moveTime});
 }
 
+/// The hand swings the taster's tub from side to side, where the swipe takes it, rather than over the pallet, whose
+/// load it seems to push.
 void AddSwipeTutorial(MiniGameManager& game, InputHandler& input) {
   Node& node = game.GetNode().AddChild("Tutorial");
-  const HandMovementDataWithTransforms swipe{
-      .renderingCamera = game.MiniGameCamera(),
-      .handActionType = HandActionTypes::Drag,
-      .fromObject = node.AddChild("From", {.position = {-1.8f, kPalletTop, 0.6f}}),
-      .toObject = node.AddChild("To", {.position = {1.8f, kPalletTop, 0.6f}}),
-      .loopType = LoopTypes::PingPong,
-      .time = 0.8f};
+  constexpr Vec3 kTub{0, kTubBottom + 0.35f, kRigZ - 0.4f};
+  const HandMovementDataWithTransforms swipe{.renderingCamera = game.MiniGameCamera(),
+                                             .handActionType = HandActionTypes::Drag,
+                                             .fromObject = node.AddChild("From", {.position = kTub - kRight * 1.9f}),
+                                             .toObject = node.AddChild("To", {.position = kTub + kRight * 1.9f}),
+                                             .loopType = LoopTypes::PingPong,
+                                             .time = 0.8f};
   auto& tutorial = node.Add<EasyTutorialHandler>({.tutorialPhases = {swipe}});
   game.Started.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.1f); });
   input.OnDrag.Connect(tutorial, &EasyTutorialHandler::Finish);

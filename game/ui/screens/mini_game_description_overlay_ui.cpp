@@ -26,6 +26,7 @@ void MiniGameDescriptionOverlayUI::OnLevelSessionStarted() { ShowDescription(Lev
 void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
   if (!GameConfig::IsDescriptionsActive || text.empty()) return;
   _isAlreadyFinished = false;
+  _isShowing = true;
   GameManager::UIManager().OpenOverlay(_instance->OverlayType());
   _instance->_view.descriptionText->SetText(text);
   _instance->_view.animator->SetTrigger("Show");

@@ -22,7 +22,12 @@ class MiniGameDescriptionOverlayUI final : public OverlayUI {
   static void ShowDescription(const std::string& text);
   /// Shows the level's description from the start, unless it had already faded away.
   static void RestartDescription();
-  void OnDescriptionFadedAway() { _isAlreadyFinished = true; }
+  void OnDescriptionFadedAway() {
+    _isAlreadyFinished = true;
+    _isShowing = false;
+  }
+  /// Whether a level's description is on the screen, from its start until it has faded away.
+  static bool IsShowing() { return _isShowing; }
 
  private:
   void OnInitialize() override;
@@ -33,6 +38,7 @@ class MiniGameDescriptionOverlayUI final : public OverlayUI {
 
   static inline Ref<MiniGameDescriptionOverlayUI> _instance;
   static inline bool _isAlreadyFinished = false;
+  static inline bool _isShowing = false;
 
   Settings _view;
 };

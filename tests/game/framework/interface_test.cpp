@@ -1,7 +1,9 @@
 #include "engine/core/time.h"
+#include "engine/input/pointer_router.h"
 #include "engine/platform/preferences.h"
 #include "game/framework/interface/android_rate_us.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/ui/screens/mini_game_description_overlay_ui.h"
 #include "game/ui/screens/tutorial_hand_overlay_ui.h"
 #include "sdk/core/quorvel_sdk.h"
 #include "tests/support/game/framework_test.h"
@@ -95,6 +97,7 @@ TEST_F(InterfaceTest, RateUsAsksOnEveryNthLevelUntilThePlayerRates) {
   Boot();
   for (int level = 1; level <= 6; ++level) {
     FinishLevel();
+    RunFrames(2);
     trace += RateUs().IsOpen() ? '?' : '-';
     if (RateUs().IsOpen()) level == 2 ? RateUs().OnNoThanksClicked() : RateUs().OnRateUsClicked();
   }
@@ -108,10 +111,31 @@ TEST_F(InterfaceTest, RateUsCanBeDismissedOverAnOffer) {
   SetOrder("Fa 1Jb");
   Boot();
   FinishLevel();
+  RunFrames(2);
   ASSERT_EQ(Time::Scale(), 0);
   RateUs().OnNoThanksClicked();
   EXPECT_TRUE(RateUs().IsOpen());
   RunUntil([] { return !RateUs().IsOpen(); });
+}
+
+TEST_F(InterfaceTest, RateUsWaitsUntilTheNextLevelsDescriptionHasGoneAndNoFingerIsDown) {
+  remote.Set("ShowRateUsAfterLevel", 1);
+  remote.Set("GameDescriptions", true);
+  Boot();
+  FinishLevel();
+  EXPECT_EQ(Preferences::GetInt("__RATEUSANDROIDATTEMPTCOUNT__"), 1);
+  RunSeconds(1);
+  ASSERT_TRUE(MiniGameDescriptionOverlayUI::IsShowing());
+  EXPECT_FALSE(RateUs().IsOpen());
+
+  constexpr Vec2 kFinger{540, 900};
+  PointerRouter::Press(0, kFinger);
+  RunUntil([] { return !MiniGameDescriptionOverlayUI::IsShowing(); });
+  RunSeconds(0.5);
+  EXPECT_FALSE(RateUs().IsOpen());
+  PointerRouter::Release(0, kFinger);
+  RunFrames(2);
+  EXPECT_TRUE(RateUs().IsOpen());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/touch_surface.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/minigames/shared/drag_hint.h"
 
 namespace zestivo {
 
@@ -17,7 +18,8 @@ void AddDragTutorial(MiniGameManager& game, DragToolInput& input, Vec3 from, Vec
                                             .time = 0.9f};
   auto& tutorial = node.Add<EasyTutorialHandler>({.tutorialPhases = {drag}});
   game.Started.Connect(tutorial, [&tutorial] { tutorial.ShowTutorial(0, 0.1f); });
-  input.OnDrag.Connect(tutorial, &EasyTutorialHandler::Finish);
+  auto& hint = node.Add<DragHint>(tutorial);
+  input.OnDrag.Connect(hint, [&hint](const PointerEvent& event) { hint.Dragged(event.delta); });
 }
 
 }  // namespace zestivo

@@ -10,7 +10,8 @@ namespace zestivo {
 /// An adapter that takes touches anywhere on the screen.
 DragToolInput& AddDragToolInput(Node& root);
 
-/// The hand shows a drag between two points of the world until the player drags.
+/// The hand shows a drag between two points of the world, from the tool to where it works, until the player has dragged
+/// the tool a fair way.
 void AddDragTutorial(MiniGameManager& game, DragToolInput& input, Vec3 from, Vec3 to);
 
 }  // namespace zestivo

@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "engine/core/screen.h"
 #include "engine/input/pointer_router.h"
 #include "engine/platform/haptics.h"
 #include "game/minigames/rolling_pepper/layouts.h"
 #include "game/minigames/rolling_pepper/line.h"
 #include "game/minigames/rolling_pepper/rolling_pepper_controller.h"
 #include "game/minigames/rolling_pepper/template.h"
+#include "game/ui/screens/tutorial_hand_overlay_ui.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game/framework_test.h"
 
@@ -81,6 +83,30 @@ TEST_F(RollingPepperTest, NothingMovesUntilTheFirstPress_WhoseOwnDragAlreadyStee
   EXPECT_LT(Character().Model().LocalPosition().x, line::kReach - 0.2f);
   RunSeconds(1);
   EXPECT_NEAR(Character().Model().LocalPosition().x, line::kReach, 1e-3f);
+}
+
+TEST_F(RollingPepperTest, TheFirstScreensHandSwipesAcrossTheTubAndGoesWithTheFirstSwipe) {
+  remote.Set("TutorialHandGames", "\"P\"");
+  Play("Pa");
+  const Node& hand = *Scene::Root().FindInTree<TutorialHandOverlayUI>()->GetNode().FindDescendant("Hand");
+  const Vec3 tub = Controller().MiniGameCamera().WorldToScreen(Character().GetNode().Position());
+  float left = Screen::Width();
+  float right = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames();
+    ASSERT_TRUE(hand.IsActiveInScene());
+    const Vec2 at = hand.LocalPosition();
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+    EXPECT_NEAR(at.y, tub.y, 150);
+  }
+  EXPECT_LT(left, tub.x - 200);
+  EXPECT_GT(right, tub.x + 200);
+
+  PointerRouter::Press(0, kMiddle);
+  PointerRouter::Move(0, kMiddle + Vec2(100, 0));
+  RunFrames(2);
+  EXPECT_FALSE(hand.IsActiveInScene());
 }
 
 TEST_F(RollingPepperTest, TheItemsRideThePalletUntilTheyReachTheMouthOrThePlough) {

@@ -1,3 +1,4 @@
+#include <deque>
 #include <set>
 
 #include "engine/core/screen.h"
@@ -20,6 +21,11 @@ class BubblesTest : public RewardsTest {
     remote.Set("KeyUsingGames", "\"H\"");
     remote.Set("PrimaryMoneyBubbleGames", "\"F\"");
   }
+
+  static float RadiusOnScreen(const Node& bubble) {
+    const float width = Floating3DItemOverlayUIsHandler::ViewportBottomRight.x * 2;
+    return bubble.Get<Collider>().WorldBounds().Size().x / 2 / width * Screen::Width();
+  }
 };
 
 TEST_F(BubblesTest, ABubbleStaysInThePlayAreaAndNeverTouchesOneEdgeTwiceRunningEvenWhileTimeStandsStill) {
@@ -32,8 +38,7 @@ TEST_F(BubblesTest, ABubbleStaysInThePlayAreaAndNeverTouchesOneEdgeTwiceRunningE
   const Vec2 low{0, hud::kBannerStrip};
   const Vec2 high{Screen::Width(), Screen::Height() - hud::kDepth};
   const Node& bubble = Bubble(kPrimaryOverlay).GetNode();
-  const float width = Floating3DItemOverlayUIsHandler::ViewportBottomRight.x * 2;
-  const float radius = bubble.Get<Collider>().WorldBounds().Size().x / 2 / width * Screen::Width();
+  const float radius = RadiusOnScreen(bubble);
   const auto gaps = [&] {
     const Vec2 near = OnOverlay(bubble) - low - radius;
     const Vec2 far = high - OnOverlay(bubble) - radius;
@@ -50,6 +55,25 @@ TEST_F(BubblesTest, ABubbleStaysInThePlayAreaAndNeverTouchesOneEdgeTwiceRunningE
   }
   EXPECT_EQ(std::set(edges.begin(), edges.end()).size(), 4u);
   EXPECT_EQ(std::ranges::adjacent_find(edges), edges.end());
+}
+
+TEST_F(BubblesTest, AKeyBubbleIsStillUnderTheFingerWhenAFirstTapComesDown) {
+  remote.Set("KeyUsingGames", "\"F\"");
+  StartWithKeys(0);
+  const Node& bubble = Bubble(kKeyOverlay).GetNode();
+  const float radius = RadiusOnScreen(bubble);
+  // Where it was over the last stretch of time that a newcomer takes to see it and tap it.
+  constexpr double kTapSeconds = 0.7;
+  std::deque<std::pair<double, Vec2>> seen;
+  float farthest = 0;
+  while (Time::UnscaledNow() < 40) {
+    RunFrames();
+    seen.emplace_back(Time::UnscaledNow(), OnOverlay(bubble));
+    while (seen.back().first - seen.front().first > kTapSeconds) seen.pop_front();
+    farthest = std::max(farthest, glm::distance(seen.front().second, seen.back().second));
+  }
+  EXPECT_GT(farthest, radius / 4);
+  EXPECT_LT(farthest, radius);
 }
 
 TEST_F(BubblesTest, EachMoneyBubblePaysItsOwnMoneyAndClosesOnlyItsOwnOverlay) {

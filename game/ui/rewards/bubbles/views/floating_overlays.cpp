@@ -23,7 +23,9 @@ using namespace art;
 constexpr Vec3 kCameraPlace{0, 120, 0};
 constexpr float kPlaneDistance = 0.4f;
 constexpr float kRadius = 104 * kOverlayUnit;
-constexpr float kSpeed = 170 * kOverlayUnit;
+// Slow enough that a first tap, which takes a newcomer most of a second, still lands on it: at the glide's fastest,
+// half way between two targets, it covers less than its radius in that time.
+constexpr float kSpeed = 75 * kOverlayUnit;
 constexpr float kSide = Screen::kWidth / 2 * kOverlayUnit - kRadius;
 
 struct BubbleRig {
