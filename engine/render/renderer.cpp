@@ -15,6 +15,11 @@ void Renderer::RenderNow(const Camera& camera) {
   if (Exists()) Get()._compositor->DrawToTexture(camera);
 }
 
+void Renderer::RehearseNow(const Camera& camera) {
+  if (!camera.Lens.target) throw NullError("The camera has no target to draw into");
+  if (Exists()) Get()._compositor->DrawToTexture(camera, true);
+}
+
 void Renderer::DrawFrame() { _compositor->DrawFrame(_window.PixelSize()); }
 
 void Renderer::Finish() { glFinish(); }

@@ -31,6 +31,10 @@ class Renderer : public Current<Renderer> {
   /// Draws a camera's picture into its target texture now, even when the camera is disabled or inactive: for pictures
   /// that are taken once. Does nothing when there is no renderer.
   static void RenderNow(const Camera& camera);
+  /// Draws as `RenderNow` does, and the first time also the looks that every game shares, over the picture, which is
+  /// then worth nothing: a driver that compiles a shader for each state the first time it meets it does so now, as
+  /// the first level loads, and not in a frame of play.
+  static void RehearseNow(const Camera& camera);
 
   /// First the cameras that have a target, then the stack of cameras and layers. `Window::Swap` shows the result.
   void DrawFrame();

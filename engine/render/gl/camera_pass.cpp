@@ -26,6 +26,14 @@ std::optional<PixelRect> CameraPass::Draw(const Camera& camera, GLuint framebuff
   return area;
 }
 
+void CameraPass::Rehearse(const Camera& camera, GLuint framebuffer, glm::ivec2 size) {
+  Draw(camera, framebuffer, size);
+  if (std::exchange(_hasRehearsedSharedLooks, true)) return;
+  // As the interface's cameras draw them, without the scene's light.
+  _meshes.SetLighting(Lighting::For(camera, Environment{}, nullptr, ShadowMap::kTexels), false, false);
+  LookRehearsal().Draw(_meshes, _flat, _sight.ViewProjection());
+}
+
 void CameraPass::PrepareLight(const Camera& camera) {
   const Environment environment = camera.Lens.usesSceneLight ? Environment::Active() : Environment{};
   ShadowFit& fit = _shadowFits[camera];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/flat_painter.h"
+#include "engine/render/gl/look_rehearsal.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/sight.h"
 
@@ -14,6 +15,8 @@ class CameraPass {
   /// Fills the bottom left `size` pixels of a framebuffer, and returns the part that holds the picture. Only a camera
   /// that lies over others on the screen leaves some out, or all.
   std::optional<PixelRect> Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size);
+  /// Draws the camera's picture as `Draw` does and, the first time, the looks that every game shares over it.
+  void Rehearse(const Camera& camera, GLuint framebuffer, glm::ivec2 size);
   void DropDead() { _shadowFits.DropDead(); }
 
  private:
@@ -27,6 +30,7 @@ class CameraPass {
   ShadowMap _shadowMap;
   ObjectCache<ShadowFit> _shadowFits;
   Sight _sight;
+  bool _hasRehearsedSharedLooks = false;
 };
 
 }  // namespace zestivo::gl

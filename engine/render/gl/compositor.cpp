@@ -37,16 +37,24 @@ void Compositor::DrawFrame(glm::ivec2 windowPixels) {
   _device.stats.texturesOnDevice = _device.textures.Count();
 }
 
-void Compositor::DrawToTexture(const Camera& camera) {
+void Compositor::DrawToTexture(const Camera& camera, bool rehearses) {
   const Texture& texture = *camera.Lens.target;
   const PixelRect whole{{0, 0}, {texture.Width(), texture.Height()}};
   _target.GrowTo(whole.size);
-  _cameraPass.Draw(camera, _target.GetFramebuffer(), whole.size);
+  if (rehearses) {
+    _cameraPass.Rehearse(camera, _target.GetFramebuffer(), whole.size);
+  } else {
+    _cameraPass.Draw(camera, _target.GetFramebuffer(), whole.size);
+  }
   DrawTo(_pictureFramebuffer, whole);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _device.textures.Bind(texture), 0);
   _smoother.Draw(_target, whole, whole.size, Blend::Opaque);
   // An attached texture would outlive its deletion.
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  if (rehearses && !std::exchange(_hasRehearsedLayingDown, true)) {
+    DrawTo(0, _screen);
+    for (const Blend blend : {Blend::Opaque, Blend::Alpha}) _smoother.Draw(_target, whole, whole.size, blend);
+  }
 }
 
 void Compositor::DropDead() {

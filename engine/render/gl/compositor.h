@@ -10,7 +10,9 @@ namespace zestivo::gl {
 class Compositor {
  public:
   void DrawFrame(glm::ivec2 windowPixels);
-  void DrawToTexture(const Camera& camera);
+  /// With `rehearses`, through `CameraPass::Rehearse`, and the first time it also lays a picture down on the screen
+  /// both ways that cameras are, for the frame's own drawing to cover: the driver compiles those states then.
+  void DrawToTexture(const Camera& camera, bool rehearses = false);
   const RenderStats& Stats() const { return _device.stats; }
 
  private:
@@ -32,6 +34,7 @@ class Compositor {
   FlatPainter _flat{_device};
   CameraPass _cameraPass{_device, _flat};
   EdgeSmoother _smoother{_device};
+  bool _hasRehearsedLayingDown = false;
   SceneTarget _target;              ///< Every camera draws into its corner and is laid down at once, so one serves all.
   Framebuffer _pictureFramebuffer;  ///< For a camera that draws into a texture.
   std::vector<DrawList> _lists;

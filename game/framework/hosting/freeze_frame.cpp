@@ -29,17 +29,22 @@ void FreezeFrame::Show(const Camera& target) {
 void FreezeFrame::Rehearse(const Camera& target) {
   constexpr int kPixels = 16;
   if (!Renderer::Exists()) return;
-  TakePicture(target, std::make_shared<Texture>(kPixels, kPixels));
+  PlaceSnapshotCamera(target, std::make_shared<Texture>(kPixels, kPixels));
+  Renderer::RehearseNow(*_snapshotCamera);
   _snapshotCamera->Lens.target = nullptr;
 }
 
 void FreezeFrame::TakePicture(const Camera& target, std::shared_ptr<Texture> picture) {
+  PlaceSnapshotCamera(target, std::move(picture));
+  Renderer::RenderNow(*_snapshotCamera);
+}
+
+void FreezeFrame::PlaceSnapshotCamera(const Camera& target, std::shared_ptr<Texture> picture) {
   _snapshotCamera->GetNode().SetPosition(target.GetNode().Position());
   _snapshotCamera->GetNode().SetRotation(target.GetNode().Rotation());
   _snapshotCamera->Lens = target.Lens;
   _snapshotCamera->Lens.layers &= kGameLayers;
   _snapshotCamera->Lens.target = std::move(picture);
-  Renderer::RenderNow(*_snapshotCamera);
 }
 
 // A picture of the whole screen is worth giving back to the device while a level plays.

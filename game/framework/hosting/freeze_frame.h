@@ -13,13 +13,14 @@ class FreezeFrame final : public Component {
   /// Takes that camera's picture now, and shows it until `Hide`, which lets the picture go.
   void Show(const Camera& target);
   void Hide();
-  /// Draws what that camera sees once, into a small picture that nobody sees: the device then has the shaders and
-  /// pictures that the first frames of a level would otherwise have to make.
+  /// Draws what that camera sees once, into a small picture that nobody sees, with the looks that every game shares the
+  /// first time: the device then has the shaders and pictures that the first frames of a level would otherwise make.
   void Rehearse(const Camera& target);
 
  private:
   void OnCreate() override;
   void TakePicture(const Camera& target, std::shared_ptr<Texture> picture);
+  void PlaceSnapshotCamera(const Camera& target, std::shared_ptr<Texture> picture);
 
   Ref<Camera> _transitionCamera;
   Ref<Camera> _snapshotCamera;
