@@ -49,9 +49,11 @@ Color GlintsAt(Vec2 point) {
 }
 
 Node& AddDisc(Node& skin, std::string name, Color (*colorAt)(Vec2), float depth) {
+  // Painted at once rather than on demand: the bubbles first show in a frame of play, where painting would hold it up.
   const TexturePtr texture = Cached(
       [&] {
-        return PaintTexture(kTextureSize, [colorAt](Vec2 uv) { return colorAt(uv * 2.0f - 1.0f); }, {.repeat = false});
+        const Bitmap picture = PaintPicture(kTextureSize, [colorAt](Vec2 uv) { return colorAt(uv * 2.0f - 1.0f); });
+        return std::make_shared<const Texture>(picture, Sampling{.repeat = false});
       },
       colorAt);
   const MeshPtr sheet = CachedMesh([] { return Sheet({2, 2}); });
