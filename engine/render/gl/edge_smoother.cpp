@@ -18,27 +18,30 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uPicture;
 uniform vec4 uBounds;  // the centres of the outermost pixels to read
-uniform vec4 uTexel;   // one pixel, in texture space
+uniform vec4 uPixels;  // the same pixels, by their column and row
+uniform vec4 uTexel;   // one pixel, in texture space, and the picture's size in pixels
 in vec2 vUv;
 out vec4 result;
 
 // How far along an edge the blur reaches, in pixels.
 const float kReach = 6.0;
-// Keeps a faint or short edge from reaching far: a fraction of the corners' brightness, and a least amount.
+// Keeps a faint or short edge from reaching far: a fraction of the neighbours' brightness, and a least amount.
 const float kReachDamping = 1.0 / 8.0;
 const float kLeastDamping = 1.0 / 128.0;
 
 vec4 At(vec2 uv) { return texture(uPicture, clamp(uv, uBounds.xy, uBounds.zw)); }
+// A whole pixel, unfiltered, which costs a software renderer a quarter of a filtered look-up.
+vec4 Pixel(ivec2 at) { return texelFetch(uPicture, clamp(at, ivec2(uPixels.xy), ivec2(uPixels.zw)), 0); }
 
 // Premultiplied colour; a clear pixel counts as mid grey, so that any colour stands out against it.
 float Luma(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)) + 0.5 * (1.0 - colour.a); }
 
 void main() {
-  vec4 centre = At(vUv);
-  // Each corner's sample lies between four pixels, and so averages them.
-  vec2 corner = 0.5 * uTexel.xy;
-  float nw = Luma(At(vUv + vec2(-corner.x, corner.y))), ne = Luma(At(vUv + corner));
-  float sw = Luma(At(vUv - corner)), se = Luma(At(vUv + vec2(corner.x, -corner.y)));
+  // The four diagonal neighbours tell which way an edge runs.
+  ivec2 at = ivec2(vUv * uTexel.zw);
+  vec4 centre = Pixel(at);
+  float nw = Luma(Pixel(at + ivec2(-1, 1))), ne = Luma(Pixel(at + ivec2(1, 1)));
+  float sw = Luma(Pixel(at + ivec2(-1, -1))), se = Luma(Pixel(at + ivec2(1, -1)));
   float m = Luma(centre);
   float lowest = min(m, min(min(nw, ne), min(sw, se)));
   float highest = max(m, max(max(nw, ne), max(sw, se)));
@@ -69,7 +72,8 @@ void EdgeSmoother::Draw(const SceneTarget& target, const PixelRect& area, glm::i
   _program.Set("uPlace", Corners(from / Vec2(size) * 2.0f - 1.0f, to / Vec2(size) * 2.0f - 1.0f));
   _program.Set("uSource", Corners(from * texel, to * texel));
   _program.Set("uBounds", Corners((from + 0.5f) * texel, (to - 0.5f) * texel));
-  _program.Set("uTexel", Vec4(texel, 0, 0));
+  _program.Set("uPixels", Corners(from, to - 1.0f));
+  _program.Set("uTexel", Vec4(texel, Vec2(target.Size())));
 
   glBindTexture(GL_TEXTURE_2D, target.GetPicture());
   SetBlend(blend);

@@ -141,6 +141,20 @@ TEST_F(RendererTest, ABlendShapeMovesOnlyTheRendererThatWeighsIt) {
   }
 }
 
+TEST_F(RendererTest, ASlantedEdgeIsSmoothedAndPlainAreasKeepTheirColour) {
+  AddSquare({.euler = {0, 0, 20}, .scale = Vec3(6)}, {.color = kWhite, .lit = false});
+  Draw();
+  int between = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) between += std::abs(picture.At(x, y).ToColor().r - 0.5f) < 0.35f;
+  }
+  // Four edges of some 90 pixels each: a staircase left unsmoothed has no pixel between white and black.
+  EXPECT_GT(between, 150);
+  EXPECT_THAT(At(0, 0), Shows(kWhite));
+  EXPECT_THAT(At(0, 1.5f), Shows(kWhite));
+  EXPECT_THAT(At(0, 4.8f), Shows(kBlack));
+}
+
 TEST_F(RendererTest, AnOverlayCameraLiesBetweenTwoLayersAtAnyRenderScale) {
   const Panel below(1, {{0, 0}, {1080, 1500}}, kRed), above(3, {{0, 0}, {1080, 960}}, kBlue);
   AddCamera({.backdrop = Backdrop::Nothing, .layers = MaskOf(kUiLayer), .order = 2});
