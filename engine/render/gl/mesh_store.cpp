@@ -71,7 +71,9 @@ Mesh::Section MeshStore::BindOutline(const Piece& piece, float tolerance) {
   const Mesh::Section& section = piece.mesh->Sections()[piece.section];
   Stored& stored = _meshes[*piece.mesh];
   std::vector<Outline>& outlines = stored.outlines;
-  if (piece.poser || outlines.empty()) return section;
+  // A pose moves the vertices that the outline keeps, and what it moves between them (a mouth, an eyelid) casts no
+  // shadow of its own.
+  if (outlines.empty()) return section;
 
   Outline& outline = outlines[piece.section];
   if (outline.tolerance > tolerance) {

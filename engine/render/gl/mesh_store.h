@@ -17,7 +17,7 @@ class MeshStore {
   /// Uploads what is new or has changed, binds the piece's vertex array, and returns the type of its indices.
   GLenum Bind(const Piece& piece);
   /// After `Bind`, for a shadow: switches to fewer triangles that are within `tolerance` of the piece's, in the mesh's
-  /// own units, and returns which to draw. The indices are of the same type.
+  /// own units, and returns which to draw. The indices are of the same type; a posed piece keeps its pose.
   Mesh::Section BindOutline(const Piece& piece, float tolerance);
   /// Drops the copies of meshes that are gone or have not been drawn for a while.
   void DropDead();

@@ -87,6 +87,26 @@ TEST_F(RendererTest, AFloorShowsItsOwnColourInTheSunAndACoolerOneInShadow) {
   EXPECT_THAT(At(2, 0), Shows(kSand));
 }
 
+TEST_F(RendererTest, AShadowFollowsItsCastersPose) {
+  constexpr Color kSand = Color::Hex(0xFFD08A);
+  camera.GetNode().SetPosition({0, 10, 0});
+  camera.GetNode().SetEuler({90, 0, 0});
+  AddSquare({.euler = {90, 0, 0}, .scale = Vec3(20)}, {.color = kSand});
+  MeshData aside = Square();
+  aside.Transform(ComposeMatrix({4, 0, 0}, kNoRotation, kOne));
+  const auto mesh = std::make_shared<Mesh>(Square());
+  mesh->AddBlendShape("Aside", aside);
+  square = mesh;
+  MeshRenderer& caster =
+      AddSquare({.position = FromEuler(Sun::kUsualEuler) * kBack * 12.0f, .euler = Sun::kUsualEuler}, {});
+  for (const float weight : {0.0f, 1.0f}) {
+    caster.SetBlendWeight(0, weight);
+    Draw();
+    const float share = At(0, 0).x / kSand.r;
+    EXPECT_NEAR(share, weight == 0 ? 0.72f : 1.0f, 0.1f) << weight;
+  }
+}
+
 TEST_F(RendererTest, MirroredFlattenedAndTwoSidedShapesAreLitLikeAnyOther) {
   AddSquare({}, {});
   AddSquare({.position = {0, 2, 0}, .scale = {-1, 1, 1}}, {});
