@@ -65,6 +65,12 @@ Shape Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
   return (edge + face + face.Scaled({1, 1, -1})).WithGloss(kGlossy);
 }
 
+Shape Decal(std::vector<Vec2> outline) {
+  if (IsClockwise(outline)) std::ranges::reverse(outline);
+  const Shape face = Fill(outline);
+  return (face + face.Scaled({1, 1, -1})).WithGloss(kGlossy);
+}
+
 std::vector<Vec2> RoundCorners(const std::vector<Vec2>& outline, float round, int steps) {
   std::vector<Vec2> rounded;
   for (size_t i = 0; i < outline.size(); ++i) {

@@ -47,6 +47,9 @@ Shape Capsule(Vec3 from, Vec3 to, float radius, int sides = 10);
 
 /// An outline in the xy plane, given thickness along z and a rounded edge. It may be concave.
 Shape Extrusion(std::vector<Vec2> outline, float depth, float bevel = 0.03f);
+/// A flat outline in the xy plane, seen from both sides, with no edge: for paint and anything too thin for an edge to
+/// show. It may be concave.
+Shape Decal(std::vector<Vec2> outline);
 /// Cuts every corner of a closed outline with a curve that starts `round` from it.
 std::vector<Vec2> RoundCorners(const std::vector<Vec2>& outline, float round, int steps = 3);
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius);

@@ -34,7 +34,7 @@ Shape Splat(RandomStream& random) {
     outline.insert(outline.end(), {at(0, 0.55f), at(0.3f, reach), at(0.7f, reach)});
     if (reach < 0.95f) drops += Rod(0.11f, 0.02f, 0, 10).Placed(Vec3(at(0.5f, reach + 0.25f), 0), {90, 0, 0});
   }
-  return Extrusion(RoundCorners(outline, 0.3f, 2), 0.02f, 0.004f) + drops;
+  return Decal(RoundCorners(outline, 0.3f, 2)) + drops;
 }
 
 Shape Drips() {
