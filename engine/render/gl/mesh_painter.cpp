@@ -7,8 +7,8 @@
 namespace zestivo::gl {
 namespace {
 
-/// How far, in texels, a caster's shape may be from the true one: less than the softening of a shadow's edge spreads.
-constexpr float kShadowTolerance = 1.5f;
+/// How far, in texels, a caster's shape may be from the true one.
+constexpr float kShadowTolerance = 0.8f;
 
 float LargestScale(PieceBatch batch) {
   float largest = 0;
