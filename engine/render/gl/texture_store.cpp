@@ -129,6 +129,11 @@ void TextureStore::DropDead() {
   });
 }
 
+void TextureStore::KeepAll() {
+  _entries.DropDead();
+  _entries.ForEach([now = Time::UnscaledNow()](Entry& entry) { entry.lastDrawn = now; });
+}
+
 void TextureStore::Allocate(const Texture& texture) const {
   const Sampling& sampling = texture.GetSampling();
   const int levels = sampling.mipmaps ? std::bit_width(unsigned(std::max(texture.Width(), texture.Height()))) : 1;
