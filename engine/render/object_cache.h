@@ -27,6 +27,11 @@ class ObjectCache {
     });
   }
 
+  template <class Visit>
+  void ForEach(Visit visit) {
+    for (auto& [id, entry] : _entries) visit(entry);
+  }
+
   int Count() const { return static_cast<int>(_entries.size()); }
 
  private:

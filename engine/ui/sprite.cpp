@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/errors.h"
+#include "engine/core/screen.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/vector_art.h"
@@ -43,6 +44,12 @@ Sprite Sprite::Sliced(Borders borders) const {
   Sprite sprite = *this;
   sprite._borders = borders;
   return sprite;
+}
+
+void Sprite::Prepare(Vec2 shownSize) const {
+  if (!_art) return;
+  const Vec2 scale = shownSize / _art->Size();
+  _art->Prepare(std::max(scale.x, scale.y) * Screen::PixelsPerUnit());
 }
 
 Vec2 Sprite::Size() const {

@@ -39,6 +39,9 @@ class Sprite {
 
   /// The same picture, nine-sliced: its corners keep their size. `{24}` is all round, `{24, 40}` sides and ends.
   Sprite Sliced(Borders borders) const;
+  /// For vector art that is about to be shown large: has the raster for drawing it that many units large on a canvas
+  /// of the screen's scale made ahead, on another thread (see `VectorArt::Prepare`).
+  void Prepare(Vec2 shownSize) const;
 
   /// In the art's own units or the texture's pixels; zero for the empty sprite.
   Vec2 Size() const;

@@ -70,7 +70,7 @@ VectorArt& VectorArt::Shared(std::string_view svg) {
 
 VectorArt::VectorArt(std::string_view svg) : _svg(svg), _size(SizeOf(svg)), _largestRaster(LargestRasterOf(svg)) {}
 
-TextureRegion VectorArt::RasterFor(float pixelsPerUnit) {
+std::pair<int, float> VectorArt::LevelFor(float pixelsPerUnit) const {
   const float longestSide = std::max(_size.x, _size.y);
   const float finest = _largestRaster / longestSide;
   const float needed = std::max(kSmallestRaster / longestSide, std::min(pixelsPerUnit / kUnnoticedEnlargement, finest));
@@ -81,13 +81,35 @@ TextureRegion VectorArt::RasterFor(float pixelsPerUnit) {
   const int level = longestSide * std::exp2(wholeOctaves) > Atlas::kLargestPacked
                         ? static_cast<int>(std::ceil(2 * octaves))
                         : 2 * wholeOctaves;
-  if (!_rasters.contains(level)) {
+  return {level, needed};
+}
+
+TextureRegion VectorArt::RasterFor(float pixelsPerUnit) {
+  const auto [level, needed] = LevelFor(pixelsPerUnit);
+  // The raster of that level, or else the next finer one if it is done and serves.
+  auto found = _rasters.lower_bound(level);
+  const bool serves = found != _rasters.end() &&
+                      (found->first == level || (PixelsOf(found->first) <= 2 * needed && IsDone(found->second)));
+  if (!serves) {
     ForgetIdleRasters();
-    _rasters.emplace(level, Raster{Rasterize(std::min(std::exp2(level / 2.0f), finest))});
+    found = _rasters.emplace(level, Raster{Place(RasterizeSvg(_svg, WidthOf(level)), level)}).first;
   }
-  Raster& raster = _rasters.at(level);
+  Raster& raster = found->second;
+  if (raster.pending.valid()) raster.region = Place(raster.pending.get(), found->first);
   raster.lastShown = Time::UnscaledNow();
   return raster.region;
+}
+
+void VectorArt::Prepare(float pixelsPerUnit) {
+  const int level = LevelFor(pixelsPerUnit).first;
+  if (_rasters.contains(level)) return;
+  // The thread has its own copy of the text, since this may move.
+  auto rasterize = [svg = _svg, width = WidthOf(level)] { return RasterizeSvg(svg, width); };
+  _rasters[level].pending = std::async(std::launch::async, std::move(rasterize));
+}
+
+bool VectorArt::IsDone(const Raster& raster) {
+  return !raster.pending.valid() || raster.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::map<std::string, VectorArt, std::less<>>& VectorArt::All() {
@@ -98,17 +120,23 @@ std::map<std::string, VectorArt, std::less<>>& VectorArt::All() {
 void VectorArt::ForgetIdleRasters() {
   for (auto& [svg, art] : All()) {
     std::erase_if(art._rasters, [](const auto& entry) {
-      // The atlas holds its pages too, and forgetting a part of one would free nothing.
+      // The atlas holds its pages too, and forgetting a part of one would free nothing. One that is still being made
+      // has no texture yet.
       const bool ownsTexture = entry.second.region.texture.use_count() == 1;
       return ownsTexture && Time::UnscaledNow() - entry.second.lastShown > kIdleSeconds;
     });
   }
 }
 
-TextureRegion VectorArt::Rasterize(float pixelsPerUnit) const {
+float VectorArt::PixelsOf(int level) const {
+  return std::min(std::exp2(level / 2.0f), _largestRaster / std::max(_size.x, _size.y));
+}
+
+int VectorArt::WidthOf(int level) const { return std::max(1, static_cast<int>(std::round(_size.x * PixelsOf(level)))); }
+
+TextureRegion VectorArt::Place(Bitmap bitmap, int level) const {
   static Atlas atlas;
-  const int width = std::max(1, static_cast<int>(std::round(_size.x * pixelsPerUnit)));
-  Bitmap bitmap = RasterizeSvg(_svg, width);
+  const int width = WidthOf(level);
   // The bitmap's size is rounded up, and the picture sits in its top left corner.
   const Vec2 used = glm::min(_size * (width / _size.x) / Vec2(bitmap.width, bitmap.height), 1.0f);
   TextureRegion region = atlas.Add(std::move(bitmap));

@@ -21,7 +21,11 @@ bool HidesAllBelow(const Camera& camera) {
 
 void Compositor::DrawFrame(glm::ivec2 windowPixels) {
   _device.stats = {};
-  DropDead();
+  bool hidesCameras = false;
+  const std::vector<Level> stack = VisibleStack(hidesCameras);
+  // What a full-screen layer such as an ad hides is still the scene, and comes back as it was: it is kept on the device
+  // however long the cover stays, rather than made again in the frame that the cover leaves.
+  hidesCameras ? KeepAll() : DropDead();
   Camera::Live().ForEach([&](const Camera& camera) {
     if (camera.Lens.target) DrawToTexture(camera);
   });
@@ -30,7 +34,7 @@ void Compositor::DrawFrame(glm::ivec2 windowPixels) {
   _screen = {box.origin, box.size};
   DrawTo(0, _screen);
   Clear(kBarColor);
-  for (const Level& level : VisibleStack()) level.camera ? DrawCamera(*level.camera) : DrawLayer(*level.list);
+  for (const Level& level : stack) level.camera ? DrawCamera(*level.camera) : DrawLayer(*level.list);
   for (DrawList& list : _lists) list.Clear();
 
   _device.stats.meshesOnDevice = _device.meshes.Count();
@@ -63,7 +67,13 @@ void Compositor::DropDead() {
   _cameraPass.DropDead();
 }
 
-std::vector<Compositor::Level> Compositor::VisibleStack() {
+void Compositor::KeepAll() {
+  _device.meshes.KeepAll();
+  _device.textures.KeepAll();
+  _cameraPass.DropDead();
+}
+
+std::vector<Compositor::Level> Compositor::VisibleStack(bool& hidesCameras) {
   std::vector<Level> stack;
   Camera::Live().ForEach([&](const Camera& camera) {
     if (!camera.Lens.target) stack.push_back({.order = camera.Lens.order, .camera = &camera});
@@ -77,6 +87,7 @@ std::vector<Compositor::Level> Compositor::VisibleStack() {
     level.list = &_lists[i];
     if (level.layer) Guarded("ScreenLayer::Draw", [&] { level.layer->Draw(*level.list); });
     if (level.camera ? HidesAllBelow(*level.camera) : level.list->HidesScreen()) {
+      hidesCameras = std::any_of(stack.begin(), stack.begin() + i, [](const Level& below) { return below.camera; });
       stack.erase(stack.begin(), stack.begin() + i);
       break;
     }

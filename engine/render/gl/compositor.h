@@ -24,9 +24,13 @@ class Compositor {
     DrawList* list = nullptr;
   };
 
+  /// Drops the device's copies of what is gone or has not been drawn for a while.
   void DropDead();
-  /// From the bottom up, starting with the highest level that hides all below it.
-  std::vector<Level> VisibleStack();
+  /// Drops only the copies of what is gone.
+  void KeepAll();
+  /// From the bottom up, starting with the highest level that hides all below it; `hidesCameras` tells whether that
+  /// level hides a camera.
+  std::vector<Level> VisibleStack(bool& hidesCameras);
   void DrawCamera(const Camera& camera);
   void DrawLayer(const DrawList& list);
 

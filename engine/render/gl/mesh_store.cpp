@@ -95,6 +95,14 @@ void MeshStore::DropDead() {
   _poses.DropDeadAnd(unused);
 }
 
+void MeshStore::KeepAll() {
+  const auto keep = [now = Time::UnscaledNow()](auto& entry) { entry.lastDrawn = now; };
+  _meshes.DropDead();
+  _meshes.ForEach(keep);
+  _poses.DropDead();
+  _poses.ForEach(keep);
+}
+
 const MeshStore::Stored& MeshStore::BindMesh(const Mesh& mesh) {
   Stored& stored = _meshes[mesh];
   stored.lastDrawn = Time::UnscaledNow();

@@ -21,6 +21,8 @@ class MeshStore {
   Mesh::Section BindOutline(const Piece& piece, float tolerance);
   /// Drops the copies of meshes that are gone or have not been drawn for a while.
   void DropDead();
+  /// Counts every copy as drawn now, and drops only those of meshes that are gone.
+  void KeepAll();
   int Count() const { return _meshes.Count(); }
 
  private:

@@ -55,13 +55,18 @@ void FillSmallerLevels(std::vector<Rgba8> above, int width, int height) {
   }
 }
 
-/// Uploads what has been pasted since, and clears the whole texture first when nothing is known.
+/// Uploads what has been pasted since, and clears the whole texture first when nothing is known, unless the first patch
+/// covers it.
 void FillPasted(const Texture& texture, std::optional<uint32_t> known) {
-  if (!known) {
-    const std::vector<Rgba8> clear(size_t(texture.Width()) * texture.Height(), kBlack.WithAlpha(0));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+  const std::vector<TexturePatch> patches = texture.TakePatches();
+  const glm::ivec2 size(texture.Width(), texture.Height());
+  const bool covered = !patches.empty() && patches[0].corner == glm::ivec2(0) &&
+                       glm::ivec2(patches[0].pixels.width, patches[0].pixels.height) == size;
+  if (!known && !covered) {
+    const std::vector<Rgba8> clear(size_t(size.x) * size.y, kBlack.WithAlpha(0));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
   }
-  for (const TexturePatch& patch : texture.TakePatches()) {
+  for (const TexturePatch& patch : patches) {
     const std::vector<Rgba8> pixels = Premultiplied(patch.pixels.pixels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.pixels.width, patch.pixels.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
@@ -127,6 +132,11 @@ void TextureStore::DropDead() {
   _entries.DropDeadAnd([now = Time::UnscaledNow()](const Entry& entry) {
     return entry.canBeRemade && now - entry.lastDrawn > kUnusedSecondsKept;
   });
+}
+
+void TextureStore::KeepAll() {
+  _entries.DropDead();
+  _entries.ForEach([now = Time::UnscaledNow()](Entry& entry) { entry.lastDrawn = now; });
 }
 
 void TextureStore::Allocate(const Texture& texture) const {

@@ -16,6 +16,8 @@ class TextureStore {
   /// Uploads the texture if it is new or has changed, and binds it.
   GLuint Bind(const Texture& texture);
   void DropDead();
+  /// Counts every copy as drawn now, and drops only those of textures that are gone.
+  void KeepAll();
   int Count() const { return _entries.Count(); }
 
   /// What to add to the mipmap level of a surface, to keep it crisp at a grazing angle.

@@ -14,16 +14,30 @@ namespace {
 constexpr int kBitCount = 12;
 constexpr float kSpringSeconds = 0.4f;
 constexpr float kRayDegreesPerSecond = 14;
+constexpr float kRaysSize = 1150;
+constexpr float kRaysScale = 2;
+constexpr Placement kShadow{.position = {0, 22 - AdPoster::kFigureHeight / 2}, .size = {600, 90}};
+
+Sprite Rays() { return Sprite::Load("ads/rays.svg"); }
 
 /// Spreads the numbers 0, 1, 2... evenly over [0, 1), with no pattern that shows.
 float Scatter(int index, float step) { return glm::fract(0.3f + static_cast<float>(index) * step); }
 
 }  // namespace
 
+void AdPoster::Prepare(const Product& product) {
+  Rays().Prepare(Vec2(kRaysSize * kRaysScale));
+  // The stage springs in: halfway, it needs rasters that its full size would not serve.
+  for (const float share : {1.0f, 0.5f}) {
+    Sprite::Circle().Prepare(kShadow.size * share);
+    ProductFigure::Prepare(product, kFigureHeight * share);
+  }
+}
+
 void AdPoster::OnCreate() {
   AddBackdrop();
   Node& stage = AddEntering("Stage", {.position = kFigurePosition}, 0);
-  AddImage(stage, "Shadow", {.position = {0, 22 - kFigureHeight / 2}, .size = {600, 90}},
+  AddImage(stage, "Shadow", kShadow,
            {.sprite = Sprite::Circle(), .tint = _product.backdrop.Darker(0.6f).WithAlpha(0.35f)});
   _figure = ProductFigure::Add(stage, _product, {0, 0}, kFigureHeight);
   AddLettering();
@@ -32,8 +46,8 @@ void AdPoster::OnCreate() {
 void AdPoster::AddBackdrop() {
   Node& node = GetNode();
   AddImage(node, "Backdrop", {.anchor = Anchor::kFill}, {.tint = _product.backdrop});
-  _rays = AddImage(node, "Rays", {.position = kFigurePosition, .size = Vec2(1150), .scale = 2},
-                   {.sprite = Sprite::Load("ads/rays.svg"), .tint = _product.rays})
+  _rays = AddImage(node, "Rays", {.position = kFigurePosition, .size = Vec2(kRaysSize), .scale = kRaysScale},
+                   {.sprite = Rays(), .tint = _product.rays})
               .GetNode();
   const Sprite bit = Sprite::Load(fmt::format("ads/{}_bit.svg", _product.art));
   for (int i = 0; i < kBitCount; ++i) {

@@ -14,6 +14,10 @@ class AdPoster final : public Component {
 
   explicit AdPoster(const Product& product) : _product(product) {}
 
+  /// Has the large pictures of that product's poster made ahead, on other threads: opening it then rasterises none of
+  /// them in its first frames, in which the game still shows behind it.
+  static void Prepare(const Product& product);
+
   ProductFigure& Figure() const { return *_figure; }
 
  private:

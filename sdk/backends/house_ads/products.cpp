@@ -50,19 +50,25 @@ constexpr float kSwayDegrees = 3;
 constexpr float kSquash = 0.025f;
 constexpr float kPokeSeconds = 0.5f;
 
+Sprite BodyOf(const Product& product) { return Sprite::Load(fmt::format("ads/{}.svg", product.art)); }
+Sprite PropOf(const Product& product) { return Sprite::Load(fmt::format("ads/{}_prop.svg", product.art)); }
+Vec2 FigureSize(float height) { return {height * kAspect, height}; }
+
 }  // namespace
 
 const Product& ProductAt(int turn) { return kProducts[turn % std::ssize(kProducts)]; }
 
 ProductFigure& ProductFigure::Add(Node& parent, const Product& product, Vec2 position, float height) {
   const Vec2 feet{0.5f, 0};
-  Node& figure =
-      AddWidget(parent, "Figure",
-                {.position = position - Vec2(0, height / 2), .size = {height * kAspect, height}, .pivot = feet});
-  AddImage(figure, "Body", {.anchor = Anchor::kFill}, {.sprite = Sprite::Load(fmt::format("ads/{}.svg", product.art))});
-  Image& prop = AddImage(figure.AddChild("Prop"), "Picture", {.anchor = Anchor::kFill},
-                         {.sprite = Sprite::Load(fmt::format("ads/{}_prop.svg", product.art))});
+  Node& figure = AddWidget(parent, "Figure",
+                           {.position = position - Vec2(0, height / 2), .size = FigureSize(height), .pivot = feet});
+  AddImage(figure, "Body", {.anchor = Anchor::kFill}, {.sprite = BodyOf(product)});
+  Image& prop = AddImage(figure.AddChild("Prop"), "Picture", {.anchor = Anchor::kFill}, {.sprite = PropOf(product)});
   return figure.Add<ProductFigure>(product, *prop.GetNode().Parent(), height);
+}
+
+void ProductFigure::Prepare(const Product& product, float height) {
+  for (const Sprite& picture : {BodyOf(product), PropOf(product)}) picture.Prepare(FigureSize(height));
 }
 
 void ProductFigure::OnUpdate() {

@@ -27,6 +27,8 @@ const Product& ProductAt(int turn);
 class ProductFigure final : public Component {
  public:
   static ProductFigure& Add(Node& parent, const Product& product, Vec2 position, float height);
+  /// Has the pictures of a figure of that height made ahead (see `Sprite::Prepare`).
+  static void Prepare(const Product& product, float height);
 
   ProductFigure(const Product& product, Node& prop, float height) : _product(product), _prop(prop), _height(height) {}
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "sdk/backends/house_ads/ad_poster.h"
 #include "sdk/backends/house_ads/house_ad.h"
 
 namespace zestivo::sdk {
@@ -52,6 +53,9 @@ void LocalMediation::FinishLoad(Slot& slot) {
   if (&slot == &_banner) {
     RefreshBanner();
     ReportImpression(ad, "Banner");
+  } else {
+    // The poster that opens next, whichever ad it is, while the game plays on.
+    AdPoster::Prepare(ProductAt(_showCount));
   }
   slot.callbacks.Ready.Raise(ad);
 }

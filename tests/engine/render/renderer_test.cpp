@@ -279,6 +279,30 @@ TEST_F(RendererTest, WhatIsNotDrawnForAWhileLeavesTheDeviceUnlessItCannotBeMadeA
   EXPECT_TRUE(painted->Pixels().pixels.empty());
 }
 
+TEST_F(RendererTest, WhatALayerHidesStaysOnTheDeviceHoweverLongTheLayerCoversIt) {
+  int paints = 0;
+  const auto painted = std::make_shared<Texture>(4, 4, [&paints] {
+    ++paints;
+    return Bitmap(4, 4, kRed);
+  });
+  AddSquare({}, {.texture = painted, .lit = false});
+  Draw();
+  const RenderStats shown = renderer.Stats();
+
+  auto cover = std::make_unique<Panel>(1, Rect{{0, 0}, Screen::Size()}, kBlue);
+  for (int i = 0; i < 3; ++i) {
+    RunSeconds(1);
+    Draw();
+  }
+  EXPECT_EQ(renderer.Stats().meshesOnDevice, shown.meshesOnDevice);
+  EXPECT_EQ(renderer.Stats().texturesOnDevice, shown.texturesOnDevice);
+
+  cover.reset();
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  EXPECT_EQ(paints, 1) << "not painted again in the frame that the cover left";
+}
+
 TEST_F(RendererTest, APastedTextureShowsEachPatchWhereItWasPutAndForgetsItOnceUploaded) {
   auto texture = std::make_shared<Texture>(2, 2, Sampling{.repeat = false, .smooth = false, .mipmaps = false});
   texture->Paste(Bitmap(1, 2, kRed), {0, 0});

@@ -100,5 +100,19 @@ TEST_F(UiDrawingTest, VectorArtIsRasterisedAsFineAsItIsShownUnlessItAsksForLess)
   }
 }
 
+TEST_F(UiDrawingTest, AFinerRasterServesArtGrowingIntoViewAndCanBeMadeAhead) {
+  const char* const svg = R"(<svg width="200" height="100"><rect width="200" height="100" fill="#0f0"/></svg>)";
+  const char* const same = R"(<svg width="200" height="100"> <rect width="200" height="100" fill="#0f0"/></svg>)";
+  VectorArt& prepared = VectorArt::Shared(svg);
+  prepared.Prepare(2);
+  const TextureRegion full = prepared.RasterFor(2);
+  const TextureRegion made = VectorArt::Shared(same).RasterFor(2);
+  EXPECT_EQ(full.texture->Width(), made.texture->Width()) << "made ahead as it would have been made in the frame";
+  EXPECT_EQ(full.uv.Size(), made.uv.Size());
+
+  EXPECT_EQ(prepared.RasterFor(1.3f).texture, full.texture) << "at most twice too fine, the finer one serves";
+  EXPECT_NE(prepared.RasterFor(0.6f).texture, full.texture);
+}
+
 }  // namespace
 }  // namespace zestivo
