@@ -107,6 +107,30 @@ TEST_F(RendererTest, AShadowFollowsItsCastersPose) {
   }
 }
 
+TEST_F(RendererTest, WhatStandsStillIsNotDrawnIntoTheShadowAgainAndKeepsItsShadowBesideWhatMoves) {
+  constexpr Color kSand = Color::Hex(0xFFD08A);
+  camera.GetNode().SetPosition({0, 10, 0});
+  camera.GetNode().SetEuler({90, 0, 0});
+  AddSquare({.euler = {90, 0, 0}, .scale = Vec3(20)}, {.color = kSand});
+  // Each casts its shadow on the floor where x is its spot, straight below it as the sun sees it.
+  const auto above = [](float x) { return Vec3(x, 0, 0) + FromEuler(Sun::kUsualEuler) * kBack * 12.0f; };
+  AddSquare({.position = above(-2), .euler = Sun::kUsualEuler, .scale = Vec3(0.8f)}, {});
+  MeshRenderer& mover = AddSquare({.position = above(0.5f), .euler = Sun::kUsualEuler, .scale = Vec3(0.8f)}, {});
+  const auto inShadow = [&](float x) { return At(x, 0).x / kSand.r < 0.85f; };
+
+  std::vector<int> triangles;
+  for (int frame = 0; frame < 6; ++frame) {
+    const float spot = frame % 2 ? 2.0f : 0.5f;
+    mover.GetNode().SetPosition(above(spot));
+    Draw();
+    triangles.push_back(renderer.Stats().triangles);
+    EXPECT_TRUE(inShadow(-2)) << frame;
+    EXPECT_TRUE(inShadow(spot)) << frame;
+    EXPECT_FALSE(inShadow(frame % 2 ? 0.5f : 2.0f)) << frame;
+  }
+  EXPECT_LT(triangles.back(), triangles.front()) << "the still square is drawn into the shadow only at first";
+}
+
 TEST_F(RendererTest, MirroredFlattenedAndTwoSidedShapesAreLitLikeAnyOther) {
   AddSquare({}, {});
   AddSquare({.position = {0, 2, 0}, .scale = {-1, 1, 1}}, {});
