@@ -41,15 +41,30 @@ bool ShadowFit::Update(const Camera& camera, std::span<const Piece> pieces, Quat
 
   const Rect area{glm::max(receivers.min, casters.min), glm::min(receivers.max, casters.max)};
   const Vec2 size = glm::max(area.Size(), Vec2(receivers.Size()) * kLeastShareOfView);
+  const Vec2 texelSize = _texelSize;
   ChooseTexelSize(glm::max(size, 1e-3f) / float(texels - 2 * kMarginTexels));
 
-  const Vec2 center = glm::round(area.Center() / _texelSize) * _texelSize;
-  const Vec2 half = _texelSize * (texels / 2.0f);
+  // The map stays where it is while what it must cover stays inside it, clear of the margin.
+  const Vec2 reach = _texelSize * (texels / 2.0f - kMarginTexels);
+  const bool covers = glm::all(glm::lessThanEqual(_center - reach, area.min)) &&
+                      glm::all(glm::lessThanEqual(area.max, _center + reach));
+  if (texelSize != _texelSize || !covers) _center = glm::round(area.Center() / _texelSize) * _texelSize;
   const float depthMargin = TexelSize() * kMarginTexels;
-  _matrix = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y,
-                            casters.min.z - depthMargin, std::min(casters.max.z, receivers.max.z) + depthMargin) *
+  HoldDepths(casters.min.z - depthMargin, std::min(casters.max.z, receivers.max.z) + depthMargin);
+
+  const Vec2 half = _texelSize * (texels / 2.0f);
+  _matrix = glm::orthoLH_NO(_center.x - half.x, _center.x + half.x, _center.y - half.y, _center.y + half.y, _depths.x,
+                            _depths.y) *
             toSun;
   return true;
+}
+
+void ShadowFit::HoldDepths(float nearest, float farthest) {
+  const bool holds =
+      _depths.x <= nearest && farthest <= _depths.y && _depths.y - _depths.x <= (farthest - nearest) * kMostWaste;
+  if (holds) return;
+  const float room = (farthest - nearest) * (kRoomToGrow - 1) / 2;
+  _depths = {nearest - room, farthest + room};
 }
 
 Bounds ShadowFit::ChooseCasters(std::span<const Piece> pieces, const Mat4& toSun, const Bounds& receivers) {

@@ -9,8 +9,8 @@
 namespace zestivo {
 
 /// Chooses the part of the world that a camera's shadow map covers: where casters and visible receivers overlap as the
-/// sun sees them. From frame to frame the texels keep their size and place for as long as they can, so edges hold
-/// still.
+/// sun sees them. From frame to frame the map keeps its place and its texels their size for as long as they can, so
+/// that edges hold still and what stands still need not be drawn into it again.
 class ShadowFit {
  public:
   /// False when no shadow can be seen. `texels` is the map's width and height.
@@ -26,9 +26,13 @@ class ShadowFit {
  private:
   Bounds ChooseCasters(std::span<const Piece> pieces, const Mat4& toSun, const Bounds& receivers);
   void ChooseTexelSize(Vec2 needed);
+  /// The sun's near and far planes, which also hold still for as long as they can.
+  void HoldDepths(float nearest, float farthest);
 
   Mat4 _matrix;
   Vec2 _texelSize;
+  Vec2 _center;
+  Vec2 _depths;
   std::vector<const Piece*> _casters;
 };
 
