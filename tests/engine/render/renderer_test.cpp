@@ -113,15 +113,16 @@ TEST_F(RendererTest, WhatStandsStillIsNotDrawnIntoTheShadowAgainAndKeepsItsShado
   camera.GetNode().SetEuler({90, 0, 0});
   AddSquare({.euler = {90, 0, 0}, .scale = Vec3(20)}, {.color = kSand});
   // Each casts its shadow on the floor where x is its spot, straight below it as the sun sees it.
-  const auto above = [](float x) { return Vec3(x, 0, 0) + FromEuler(Sun::kUsualEuler) * kBack * 12.0f; };
-  AddSquare({.position = above(-2), .euler = Sun::kUsualEuler, .scale = Vec3(0.8f)}, {});
-  MeshRenderer& mover = AddSquare({.position = above(0.5f), .euler = Sun::kUsualEuler, .scale = Vec3(0.8f)}, {});
+  const auto above = [](float x, float height) { return Vec3(x, 0, 0) + FromEuler(Sun::kUsualEuler) * kBack * height; };
+  AddSquare({.position = above(-2, 11), .euler = Sun::kUsualEuler, .scale = Vec3(0.8f)}, {});
+  MeshRenderer& mover = AddSquare({.position = above(0.5f, 12), .euler = Sun::kUsualEuler, .scale = Vec3(0.8f)}, {});
   const auto inShadow = [&](float x) { return At(x, 0).x / kSand.r < 0.85f; };
 
   std::vector<int> triangles;
   for (int frame = 0; frame < 6; ++frame) {
+    // Now nearer the sun than the other, now further: what the map must hold changes in depth too.
     const float spot = frame % 2 ? 2.0f : 0.5f;
-    mover.GetNode().SetPosition(above(spot));
+    mover.GetNode().SetPosition(above(spot, frame % 2 ? 9 : 12));
     Draw();
     triangles.push_back(renderer.Stats().triangles);
     EXPECT_TRUE(inShadow(-2)) << frame;
