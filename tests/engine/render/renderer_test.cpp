@@ -23,6 +23,19 @@ MeshData Square() {
   return square;
 }
 
+/// A box of `size` standing on `base`, of faces that are squares.
+MeshData Post(Vec3 base, Vec3 size) {
+  MeshData post;
+  for (const Vec3& euler :
+       {Vec3(0), Vec3(0, 180, 0), Vec3(0, 90, 0), Vec3(0, -90, 0), Vec3(90, 0, 0), Vec3(-90, 0, 0)}) {
+    MeshData face = Square();
+    face.Transform(ComposeMatrix(FromEuler(euler) * Vec3(0, 0, -0.5f), FromEuler(euler), kOne));
+    post.Append(face);
+  }
+  post.Transform(ComposeMatrix(base + Vec3(0, size.y / 2, 0), kNoRotation, size));
+  return post;
+}
+
 struct Panel final : ScreenLayer {
   Panel(int stackOrder, Rect where, Color tint, TexturePtr picture = {})
       : order(stackOrder), area(where), color(tint), texture(std::move(picture)) {
@@ -130,6 +143,36 @@ TEST_F(RendererTest, WhatStandsStillIsNotDrawnIntoTheShadowAgainAndKeepsItsShado
     EXPECT_FALSE(inShadow(frame % 2 ? 0.5f : 2.0f)) << frame;
   }
   EXPECT_LT(triangles.back(), triangles.front()) << "the still square is drawn into the shadow only at first";
+}
+
+TEST_F(RendererTest, EveryPartOfOneMeshSpreadOverAWideSetCastsItsShadow) {
+  constexpr Color kSand = Color::Hex(0xFFD08A);
+  camera.Lens.orthographicSize = 20;
+  camera.GetNode().SetPosition({0, 12, 0});
+  camera.GetNode().SetEuler({90, 0, 0});
+  AddSquare({.euler = {90, 0, 0}, .scale = Vec3(80)}, {.color = kSand});
+  constexpr float kHeight = 1.6f;
+  MeshData posts;
+  std::vector<Vec3> bases;
+  for (float x = -9; x <= 9; x += 6) {
+    for (float z = -16; z <= 16; z += 5.3f) {
+      bases.push_back({x, 0, z});
+      posts.Append(Post(bases.back(), {0.6f, kHeight, 0.6f}));
+    }
+  }
+  Scene::AddNode("Posts").Add<MeshRenderer>({MakeMesh(posts), Material{}});
+  Draw();
+
+  // Where the sun through the middle of a post meets the floor, and as far on the other side.
+  const Vec3 toSun = FromEuler(Sun::kUsualEuler) * kBack;
+  const Vec3 reach = (Vec3(toSun.x, 0, toSun.z) / toSun.y) * (kHeight * 0.7f);
+  const auto at = [&](Vec3 world) {
+    const glm::ivec2 pixel = camera.WorldToViewport(world) * Vec3(picture.width, picture.height, 0);
+    return picture.At(pixel.x, pixel.y).ToColor().r;
+  };
+  for (const Vec3& base : bases) {
+    EXPECT_LT(at(base - reach), at(base + reach) * 0.85f) << base.x << ", " << base.z;
+  }
 }
 
 TEST_F(RendererTest, MirroredFlattenedAndTwoSidedShapesAreLitLikeAnyOther) {
