@@ -97,7 +97,7 @@ Level& BuildLevel(Node& node, const Layout& layout, Camera& camera) {
 
   Node& ground = node.AddChild("Ground", {.position = {-width / 2, 0, 0}});
   auto& terrain = ground.Add<DestructibleTerrain>(GroundSettings(layout));
-  node.Add<RuntimeCircleClipper>({.terrain = &terrain, .camera = &camera});
+  node.Add<RuntimeCircleClipper>({.terrain = &terrain, .camera = &camera, .diameter = kFingerDiameter});
   for (const Cave& cave : layout.caves) {
     node.AddChild("Cave", {.position = Vec3(cave.at, 0)})
         .Add<AwakeCircleClipper>({.terrain = &terrain, .diameter = cave.diameter, .segmentCount = 16});

@@ -44,15 +44,22 @@ class HotBallsTest : public FrameworkTest {
   }
 
   /// Drags a finger from `from` to `to` in the world, a little further each frame.
-  void Dig(Vec3 from, Vec3 to, float step = 0.15f) {
-    PointerRouter::Press(0, OnScreen(from));
+  void Dig(Vec3 from, Vec3 to, float step = 0.15f) { DigAlong({from, to}, step); }
+
+  /// One stroke through the points in turn.
+  void DigAlong(const std::vector<Vec3>& points, float step = 0.15f) {
+    PointerRouter::Press(0, OnScreen(points.front()));
     RunFrames(1);
-    const float length = glm::distance(from, to);
-    for (float along = step; along < length + step; along += step) {
-      PointerRouter::Move(0, OnScreen(glm::mix(from, to, std::min(along / length, 1.0f))));
-      RunFrames(1);
+    for (size_t i = 1; i < points.size(); ++i) {
+      const Vec3 from = points[i - 1];
+      const Vec3 to = points[i];
+      const float length = glm::distance(from, to);
+      for (float along = step; along < length + step; along += step) {
+        PointerRouter::Move(0, OnScreen(glm::mix(from, to, std::min(along / length, 1.0f))));
+        RunFrames(1);
+      }
     }
-    PointerRouter::Release(0, OnScreen(to));
+    PointerRouter::Release(0, OnScreen(points.back()));
     RunFrames(1);
   }
 
@@ -101,7 +108,7 @@ TEST_F(HotBallsTest, EachLevelIsATallGroundAboveAPitWithAHotBallAndACameraThatCa
     EXPECT_EQ(ground.WorldScale(), kOne);
     EXPECT_EQ(ground.Position().z, 0);
     // Small enough blocks for the finger's cut to span at most two of them.
-    EXPECT_LT(Terrain().BlockSize(), 2 * 1.2f);
+    EXPECT_LT(Terrain().BlockSize(), 2 * kFingerDiameter);
 
     const Node& camera = Manager().MiniGameCamera().GetNode();
     EXPECT_NEAR(camera.Position().z, ground.Position().z - kCameraDistance, 1e-4f);
@@ -135,6 +142,24 @@ TEST_F(HotBallsTest, DiggingUnderTheHotBallsWinsEachLevel) {
     for (const Ref<Ball>& ball : CurrentLevel()._balls) EXPECT_FALSE(ball->IsCollected() && InGround(*ball));
     NextLevel();
   }
+}
+
+TEST_F(HotBallsTest, APairOfBallsFallsSideBySideDownATunnelOneStrokeWide) {
+  Play("Ga");
+  RunSeconds(1);
+  std::vector<Ball*> pair;
+  for (const Ref<Ball>& ball : CurrentLevel()._balls) {
+    if (ball->IsCollected()) pair.push_back(ball.Get());
+  }
+  ASSERT_EQ(pair.size(), 2U);
+  const Vec3 left = pair[0]->GetNode().Position();
+  const Vec3 right = pair[1]->GetNode().Position();
+  ASSERT_NEAR(left.y, right.y, 0.05f) << "the pair rests side by side in its nest";
+  // One stroke from between the two down through the nest's floor, wavering as a finger does.
+  const Vec3 middle = (left + right) / 2.0f;
+  DigAlong({middle + Vec3(0, -0.2f, 0), middle + Vec3(0.35f, -2, 0), middle + Vec3(0, -4.2f, 0)});
+  RunSeconds(2);
+  for (const Ball* ball : pair) EXPECT_LT(ball->GetNode().Position().y, middle.y - 3) << "wedged in the tunnel";
 }
 
 TEST_F(HotBallsTest, TheWinComesFiveSecondsAfterTheLastArrivalHotOrNot) {
