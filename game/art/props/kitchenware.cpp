@@ -57,7 +57,7 @@ Shape BowlOfPeppers(Color bowl, const std::vector<Color>& peppers) {
   return shape;
 }
 
-Shape Plate(Color rim) {
+Shape Plate(Color rim, int sides) {
   return Lathe({{0, 0, 0, kPorcelain},
                 {0.62f, 0},
                 {1, 0.13f, 0, rim},
@@ -65,11 +65,11 @@ Shape Plate(Color rim) {
                 {0.88f, 0.17f, 0, kPorcelain},
                 {0.62f, 0.06f, 0.1f},
                 {0, 0.06f}},
-               32);
+               sides);
 }
 
 Shape PottedHerb(Color pot) {
-  const Shape leaf = Ellipsoid({0.15f, 0.3f, 0.05f}, 8).Moved({0, 0.3f, 0});
+  const Shape leaf = Ellipsoid({0.15f, 0.3f, 0.05f}, 6).Moved({0, 0.3f, 0});
   return Lathe({{0, 0, 0, pot},
                 {0.26f, 0, 0.05f},
                 {0.34f, 0.42f},

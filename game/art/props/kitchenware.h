@@ -12,8 +12,8 @@ Shape Jar(Color contents, Color lid = kRed);
 /// 2 across and 0.9 tall, with a white stripe.
 Shape Bowl(Color color);
 Shape BowlOfPeppers(Color bowl, const std::vector<Color>& peppers);
-/// 2 across.
-Shape Plate(Color rim = kSkyBlue);
+/// 2 across, with `sides` round its rim: fewer for plates seen small and many at once.
+Shape Plate(Color rim = kSkyBlue, int sides = 32);
 /// 1.3 tall.
 Shape PottedHerb(Color pot = kOrange);
 /// 1.5 long along y, held at the origin.

@@ -25,7 +25,7 @@ constexpr Color kPots[] = {kOrange, Color::Hex(0xEB9468), kPink, kMint};
 /// A box of shrubs and a pot of herbs by turns, leaning out so that the camera sees more than their rims.
 Shape Planter(int index) {
   if (index % 3 == 2) return PottedHerb(kPots[index / 3 % 4]).Placed({0, 0, 0.6f}, {18, 40.0f * index, 0}, 1.5f);
-  const Shape box = Box({1.9f, 1.1f, 1.2f}, 0.14f, 2).Moved({0, 0.55f, 0}).Painted(index % 2 ? kPlanter : kPorcelain);
+  const Shape box = Box({1.9f, 1.1f, 1.2f}, 0.14f).Moved({0, 0.55f, 0}).Painted(index % 2 ? kPlanter : kPorcelain);
   const Shape rim = Box({2, 0.18f, 1.3f}, 0.06f).Moved({0, 1.12f, 0}).Painted(kWood, kSatin);
   const Color green = index % 2 ? kGreen : kStem;
   const Shape shrub =

@@ -81,7 +81,8 @@ Shape TableAndPlates(const Layout& layout) {
                           .Moved({0, -0.97f, (kTableFar + kTableNear) / 2});
   Shape plates;
   for (const TrueDirection side : {TrueDirection::LeftSide, TrueDirection::RightSide}) {
-    for (const Vec3& point : ColumnPoints(layout.columns, side)) plates += Plate(kSkyBlue).Scaled(0.52f).Moved(point);
+    for (const Vec3& point : ColumnPoints(layout.columns, side))
+      plates += Plate(kSkyBlue, 16).Scaled(0.52f).Moved(point);
   }
   return skirt + plates.Moved(kUp * 0.01f);
 }

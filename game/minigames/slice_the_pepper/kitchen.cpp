@@ -20,7 +20,7 @@ Shape BeltFrame() {
   constexpr float kSide = kBeltWidth / 2 + 0.13f;
   const Shape rail = Box({0.34f, 0.5f, kBeltLength}, 0.16f, 2).Moved({kSide, -0.07f, -kBeltLength / 2});
   const Shape body = Box({kBeltWidth + 0.3f, 0.6f, kBeltLength}).Moved({0, -0.4f, -kBeltLength / 2});
-  const Shape bolts = Ellipsoid({0.07f, 0.04f, 0.07f}, 8).Moved({kSide, 0.18f, -0.5f}).Repeated(8, {0, 0, -1.24f});
+  const Shape bolts = Ellipsoid({0.07f, 0.04f, 0.07f}, 6).Moved({kSide, 0.18f, -0.5f}).Repeated(8, {0, 0, -1.24f});
   const Shape roller = Rod(0.16f, kBeltWidth).Placed({0, -0.1f, 0}, {0, 0, 90});
   const Shape dashes = Box({0.2f, 0.02f, 0.07f}, 0.01f).Moved({-1.12f, 0.01f, -kKnifeZ}).Repeated(8, {0.32f, 0, 0});
   return dashes.Painted(kYellow, 0) + rail.Paired().Painted(kPorcelain) + body.Painted(kOrange) +
