@@ -85,6 +85,7 @@ void RuntimeCircleClipper::Dig(TouchPhase phase, Vec2 terrainPoint) {
     BuildVertices(previousTouchPoint, currentTouchPoint);
     terrain->ExecuteClip(*this);
     previousTouchPoint = currentTouchPoint;
+    Dug.Raise(glm::length(moved));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/signal.h"
 #include "engine/input/touches.h"
 #include "engine/render/camera.h"
 #include "game/minigames/hot_balls/destructible_terrain.h"
@@ -44,6 +45,9 @@ class RuntimeCircleClipper final : public Component, public IClip {
   const IntPolygon& Vertices() const { return vertices; }
   /// The finger being followed, if any.
   std::optional<int> FollowedFinger() const { return _finger; }
+
+  /// The length of each stroke that the finger cuts, in the ground's units.
+  Signal<float> Dug;
 
  private:
   void OnEnable() override { radius = diameter / 2; }

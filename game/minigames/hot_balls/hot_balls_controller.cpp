@@ -103,6 +103,7 @@ void HotBallsController::Init(int levelIndex) {
   if (currentLevel->cameraStartTransform) {
     GetCameraController().Init(currentLevel->cameraStartTransform->Position());
   }
+  if (currentLevel->digHint) currentLevel->digHint->ShowTutorial(0, kHintDelay);
 }
 
 void HotBallsController::RestartFinishCheck() {

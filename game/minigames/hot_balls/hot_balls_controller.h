@@ -13,6 +13,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/framework/interface/easy_tutorial_handler.h"
 
 namespace zestivo::hot_balls {
 
@@ -55,6 +56,8 @@ class Level final : public Component {
   std::vector<Ref<Animator>> finishAnimators;
   std::string finishAnimatorKey = "Cook";
   std::vector<Ref<Ball>> _balls;
+  /// Shows where to dig first, as the level starts.
+  Ref<EasyTutorialHandler> digHint;
 
   void CloseAllBalls();
 };
@@ -102,6 +105,7 @@ class HotBallsController final : public Component {
   static constexpr float kCloseSeconds = 0.2f;
   static constexpr float kFinishDelay = 2;
   static constexpr float kScoreCooldown = 0.45f;
+  static constexpr float kHintDelay = 0.5f;
 
   struct Settings {
     Ref<Canvas> miniGameCanvas;

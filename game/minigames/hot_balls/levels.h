@@ -39,6 +39,8 @@ inline constexpr float kBallRadius = 0.3f;
 /// The finger's cut. A tunnel one stroke wide lets two balls through side by side: narrower, and a pair wedges
 /// across it between the walls.
 inline constexpr float kFingerDiameter = 1.5f;
+/// How far the finger digs in all before the hand that shows it where stops.
+inline constexpr float kHintDig = 3;
 /// The pot's mouth, below the ground with a gap, and its floor.
 inline constexpr float kPotRim = -1.5f;
 inline constexpr float kPotFloor = -3.7f;

@@ -1,5 +1,6 @@
 #include "game/minigames/hot_balls/template.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics2d/collider_2d.h"
@@ -90,6 +91,21 @@ void AddBall(Node& level, Level& rules, const BallSpot& spot, int index) {
   rules._balls.emplace_back(&ball);
 }
 
+/// The hand strokes down from under the first nest of hot balls until the finger has dug that far in all.
+void AddDigHint(Level& level, const Layout& layout, Camera& camera, RuntimeCircleClipper& finger) {
+  const auto hot = std::ranges::find_if(layout.balls, &BallSpot::hot);
+  if (hot == layout.balls.end()) return;
+  Node& node = level.GetNode();
+  Node& from = node.AddChild("Dig from", {.position = Vec3(hot->at + Vec2(0, -0.9f), 0)});
+  Node& to = node.AddChild("Dig to", {.position = Vec3(hot->at + Vec2(0, -3.9f), 0)});
+  auto& hint = node.Add<EasyTutorialHandler>(EasyTutorialHandler::Settings{
+      .tutorialPhases = {{&camera, HandActionTypes::Drag, &from, &to, LoopTypes::Normal, 1.3f}}});
+  finger.Dug.Connect(hint, [&hint, dug = 0.0f](float length) mutable {
+    if ((dug += length) >= kHintDig) hint.Finish();
+  });
+  level.digHint = &hint;
+}
+
 Level& BuildLevel(Node& node, const Layout& layout, Camera& camera) {
   auto& level = node.Add<Level>();
   const float width = layout.Width();
@@ -97,7 +113,7 @@ Level& BuildLevel(Node& node, const Layout& layout, Camera& camera) {
 
   Node& ground = node.AddChild("Ground", {.position = {-width / 2, 0, 0}});
   auto& terrain = ground.Add<DestructibleTerrain>(GroundSettings(layout));
-  node.Add<RuntimeCircleClipper>({.terrain = &terrain, .camera = &camera, .diameter = kFingerDiameter});
+  auto& finger = node.Add<RuntimeCircleClipper>({.terrain = &terrain, .camera = &camera, .diameter = kFingerDiameter});
   for (const Cave& cave : layout.caves) {
     node.AddChild("Cave", {.position = Vec3(cave.at, 0)})
         .Add<AwakeCircleClipper>({.terrain = &terrain, .diameter = cave.diameter, .segmentCount = 16});
@@ -121,6 +137,7 @@ Level& BuildLevel(Node& node, const Layout& layout, Camera& camera) {
 
   int index = 0;
   for (const BallSpot& spot : layout.balls) AddBall(node, level, spot, index++);
+  AddDigHint(level, layout, camera, finger);
 
   level.cameraStartTransform = &node.AddChild("Camera start", {.position = {0, height - 4.2f, -kCameraDistance}});
   level.cameraEndTransform = &node.AddChild("Camera end", {.position = {0, kPotRim + 2.6f, -kCameraDistance}});

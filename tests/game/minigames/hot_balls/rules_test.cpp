@@ -11,6 +11,7 @@
 #include "game/minigames/hot_balls/levels.h"
 #include "game/minigames/hot_balls/template.h"
 #include "game/ui/screens/game_panel_ui.h"
+#include "game/ui/screens/tutorial_hand_overlay_ui.h"
 #include "tests/support/game/framework_test.h"
 
 namespace zestivo::hot_balls {
@@ -142,6 +143,24 @@ TEST_F(HotBallsTest, DiggingUnderTheHotBallsWinsEachLevel) {
     for (const Ref<Ball>& ball : CurrentLevel()._balls) EXPECT_FALSE(ball->IsCollected() && InGround(*ball));
     NextLevel();
   }
+}
+
+TEST_F(HotBallsTest, AHandShowsWhereToDigUntilTheFingerHasDugAFairWay) {
+  remote.Set("TutorialHandGames", "\"G\"");
+  Play("Ga");
+  const auto handShown = [] {
+    return Scene::Root().FindInTree<TutorialHandOverlayUI>()->GetNode().FindDescendant("Hand")->IsActiveInScene();
+  };
+  RunSeconds(1);
+  ASSERT_TRUE(handShown());
+
+  const Vec3 start = CurrentLevel().GetNode().FindDescendant("Dig from")->Position();
+  Dig(start, start + Vec3(0, -1, 0));
+  RunSeconds(1);
+  EXPECT_TRUE(handShown()) << "a short stroke is not yet a tunnel";
+  Dig(start + Vec3(0, -1, 0), start + Vec3(0, -kHintDig - 0.5f, 0));
+  RunSeconds(1);
+  EXPECT_FALSE(handShown());
 }
 
 TEST_F(HotBallsTest, APairOfBallsFallsSideBySideDownATunnelOneStrokeWide) {
