@@ -80,7 +80,8 @@ TEST_F(ConsoleStartUpTest, RefusesAnUnlistedInstallationAndThenCostsNothing) {
   EXPECT_EQ(console.LogCount(), 0);
   EXPECT_EQ(console.PendingActionCount(), 0u);
   EXPECT_FALSE(console.IsAttached());
-  EXPECT_EQ(ThreadCount(), threads);
+  // No thread of its own; one of the kit's may end meanwhile.
+  EXPECT_LE(ThreadCount(), threads);
   EXPECT_EQ(Root().ChildCount(), 0);
   EXPECT_EQ(Root().Find<Canvas>(), nullptr);
 
