@@ -23,8 +23,8 @@ uniform vec4 uTexel;   // one pixel, in texture space, and the picture's size in
 in vec2 vUv;
 out vec4 result;
 
-// How far along an edge the blur reaches, in pixels.
-const float kReach = 6.0;
+// How far along an edge the blur reaches either way, in pixels.
+const float kReach = 1.5;
 // Keeps a faint or short edge from reaching far: a fraction of the neighbours' brightness, and a least amount.
 const float kReachDamping = 1.0 / 8.0;
 const float kLeastDamping = 1.0 / 128.0;
@@ -39,24 +39,17 @@ float Luma(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)) + 0.
 void main() {
   // The four diagonal neighbours tell which way an edge runs.
   ivec2 at = ivec2(vUv * uTexel.zw);
-  vec4 centre = Pixel(at);
   float nw = Luma(Pixel(at + ivec2(-1, 1))), ne = Luma(Pixel(at + ivec2(1, 1)));
   float sw = Luma(Pixel(at + ivec2(-1, -1))), se = Luma(Pixel(at + ivec2(1, -1)));
-  float m = Luma(centre);
-  float lowest = min(m, min(min(nw, ne), min(sw, se)));
-  float highest = max(m, max(max(nw, ne), max(sw, se)));
 
-  // The edge runs across the way that brightness changes most.
+  // The edge runs across the way that brightness changes most. Two filtered look-ups along it, not four, are what a
+  // software renderer can afford over the whole screen: a longer reach would need a second pair to see whether it
+  // crosses another edge.
   vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
   float damping = max((nw + ne + sw + se) * 0.25 * kReachDamping, kLeastDamping);
-  along *= 1.0 / (min(abs(along.x), abs(along.y)) + damping);
+  along *= 0.25 / (min(abs(along.x), abs(along.y)) + damping);
   along = clamp(along, -kReach, kReach) * uTexel.xy;
-
-  vec4 near = 0.5 * (At(vUv - along / 6.0) + At(vUv + along / 6.0));
-  vec4 far = 0.5 * near + 0.25 * (At(vUv - 0.5 * along) + At(vUv + 0.5 * along));
-  // Reaching far may cross another edge, which shows as a brightness that none of the neighbours has.
-  float farLuma = Luma(far);
-  result = farLuma < lowest || farLuma > highest ? near : far;
+  result = 0.5 * (At(vUv - along) + At(vUv + along));
 }
 )";
 Vec4 Corners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x, max.y}; }
