@@ -122,25 +122,35 @@ Shape Sack(Color cloth) {
          Torus(0.14f, 0.04f, 12, 6).Painted(kRed, kSatin).Moved({0, 0.97f, 0});
 }
 
-Shape Stacks() {
-  Shape stacks = CrateOfPeppers(kRed, PepperKind::Chili).Placed({-5.2f, 0, -3.5f}, {0, 12, 0}) +
-                 CrateOfPeppers(kYellow, PepperKind::Bell).Placed({-5.4f, 0, -1.6f}, {0, -6, 0}) +
-                 Crate({1.5f, 0.8f, 1.1f}, kWood).Placed({-5.3f, 0.4f, -2.5f}, {0, 4, 0}) +
-                 CrateOfPeppers(kGreen, PepperKind::Jalapeno).Placed({-5.3f, 0.8f, -2.5f}, {0, 4, 0}) +
-                 CrateOfPeppers(kPurple, PepperKind::Bell).Placed({5.3f, 0, -3.0f}, {0, -10, 0}) +
-                 CrateOfPeppers(kRed, PepperKind::Bell).Placed({5.5f, 0, -1.1f}, {0, 8, 0}) +
-                 Sack(kBurlap).Placed({4.9f, 0, 0.7f}, {0, 20, 0}) +
-                 Sack(kBurlap.Darker(0.06f)).Placed({-4.9f, 0, 0.2f}, {0, -30, 0});
-  // Farther back, crates ready to go out through the door.
-  for (int i = 0; i < 3; ++i) {
-    const float y = 0.8f * static_cast<float>(i);
-    stacks += Crate({1.5f, 0.8f, 1.1f}, kWood.Darker(0.05f))
-                  .Placed({-5.6f, y + 0.4f, 7.5f}, {0, 5.0f * static_cast<float>(i), 0});
-    stacks += Crate({1.5f, 0.8f, 1.1f}, kWood.Darker(0.05f))
-                  .Placed({5.7f, y + 0.4f, 7.8f}, {0, -7.0f * static_cast<float>(i), 0});
+/// What is stacked on one side of the line, near or by the door. Each is a mesh of its own, so that one out of view is
+/// not drawn.
+Shape Stacks(float side, bool byTheDoor) {
+  Shape stacks;
+  if (byTheDoor) {
+    // Crates ready to go out.
+    for (int i = 0; i < 3; ++i) {
+      const float y = 0.8f * static_cast<float>(i);
+      const Vec3 at = side < 0 ? Vec3(-5.6f, y + 0.4f, 7.5f) : Vec3(5.7f, y + 0.4f, 7.8f);
+      const float yaw = (side < 0 ? 5.0f : -7.0f) * static_cast<float>(i);
+      stacks += Crate({1.5f, 0.8f, 1.1f}, kWood.Darker(0.05f)).Placed(at, {0, yaw, 0});
+    }
+    return stacks +
+           (side < 0 ? Barrel(kWood).Moved({-6.2f, 0, 4.4f}) : Barrel(kWood.Darker(0.08f)).Moved({6.3f, 0, 4.0f}));
   }
-  stacks += Barrel(kWood).Moved({-6.2f, 0, 4.4f}) + Barrel(kWood.Darker(0.08f)).Moved({6.3f, 0, 4.0f});
-  return stacks;
+  if (side < 0) {
+    return CrateOfPeppers(kRed, PepperKind::Chili).Placed({-5.2f, 0, -3.5f}, {0, 12, 0}) +
+           CrateOfPeppers(kYellow, PepperKind::Bell).Placed({-5.4f, 0, -1.6f}, {0, -6, 0}) +
+           Crate({1.5f, 0.8f, 1.1f}, kWood).Placed({-5.3f, 0.4f, -2.5f}, {0, 4, 0}) +
+           CrateOfPeppers(kGreen, PepperKind::Jalapeno).Placed({-5.3f, 0.8f, -2.5f}, {0, 4, 0}) +
+           Sack(kBurlap.Darker(0.06f)).Placed({-4.9f, 0, 0.2f}, {0, -30, 0});
+  }
+  return CrateOfPeppers(kPurple, PepperKind::Bell).Placed({5.3f, 0, -3.0f}, {0, -10, 0}) +
+         CrateOfPeppers(kRed, PepperKind::Bell).Placed({5.5f, 0, -1.1f}, {0, 8, 0}) +
+         Sack(kBurlap).Placed({4.9f, 0, 0.7f}, {0, 20, 0});
+}
+
+MeshPtr StacksMesh(float side, bool byTheDoor) {
+  return CachedMesh([=] { return Stacks(side, byTheDoor); }, side, byTheDoor);
 }
 
 /// The doorway that the line runs out through, with its curtain of strips.
@@ -205,7 +215,9 @@ void AddPackingHouse(Node& root) {
   AddTrim(set, "Chilies", CachedMesh(ChiliString), {.position = {-3.7f, 6.6f, kWallZ - 0.3f}});
   AddTrim(set, "MoreChilies", CachedMesh(ChiliString), {.position = {3.7f, 6.6f, kWallZ - 0.3f}});
   AddDoorway(set);
-  AddTrim(set, "Stacks", CachedMesh(Stacks));
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const bool byTheDoor : {false, true}) AddTrim(set, "Stacks", StacksMesh(side, byTheDoor));
+  }
   AddLamps(set);
 }
 
@@ -261,7 +273,9 @@ void MakeSetMeshes() {
   Corrugated();
   CachedMesh(Roller);
   CachedMesh(Frame);
-  CachedMesh(Stacks);
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const bool byTheDoor : {false, true}) StacksMesh(side, byTheDoor);
+  }
   CachedMesh(Rail);
   CachedMesh(PloughPost);
 }
