@@ -149,8 +149,14 @@ Shape Stacks(float side, bool byTheDoor) {
          Sack(kBurlap).Placed({4.9f, 0, 0.7f}, {0, 20, 0});
 }
 
-MeshPtr StacksMesh(float side, bool byTheDoor) {
-  return CachedMesh([=] { return Stacks(side, byTheDoor); }, side, byTheDoor);
+std::vector<MeshPtr> StacksMeshes() {
+  std::vector<MeshPtr> meshes;
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const bool byTheDoor : {false, true}) {
+      meshes.push_back(CachedMesh([=] { return Stacks(side, byTheDoor); }, side, byTheDoor));
+    }
+  }
+  return meshes;
 }
 
 /// The doorway that the line runs out through, with its curtain of strips.
@@ -215,9 +221,7 @@ void AddPackingHouse(Node& root) {
   AddTrim(set, "Chilies", CachedMesh(ChiliString), {.position = {-3.7f, 6.6f, kWallZ - 0.3f}});
   AddTrim(set, "MoreChilies", CachedMesh(ChiliString), {.position = {3.7f, 6.6f, kWallZ - 0.3f}});
   AddDoorway(set);
-  for (const float side : {-1.0f, 1.0f}) {
-    for (const bool byTheDoor : {false, true}) AddTrim(set, "Stacks", StacksMesh(side, byTheDoor));
-  }
+  for (const MeshPtr& stacks : StacksMeshes()) AddTrim(set, "Stacks", stacks);
   AddLamps(set);
 }
 
@@ -273,9 +277,7 @@ void MakeSetMeshes() {
   Corrugated();
   CachedMesh(Roller);
   CachedMesh(Frame);
-  for (const float side : {-1.0f, 1.0f}) {
-    for (const bool byTheDoor : {false, true}) StacksMesh(side, byTheDoor);
-  }
+  StacksMeshes();
   CachedMesh(Rail);
   CachedMesh(PloughPost);
 }
