@@ -5,6 +5,7 @@
 #include "game/art/effects/celebration.h"
 #include "game/art/scenery/stage.h"
 #include "game/art/shapes/solids.h"
+#include "game/minigames/shared/rehearsal.h"
 #include "game/minigames/sort_peppers/greenhouse.h"
 #include "game/minigames/sort_peppers/puzzle_vegie_sort_mini_game_manager.h"
 
@@ -180,7 +181,11 @@ MiniGameManager& Build(Node& root) {
   return game;
 }
 
-void WarmUp() { WarmUpGreenhouse(); }
+void WarmUp() {
+  WarmUpGreenhouse();
+  // Each layout's gardener has a look of its own, and a head is costly to make.
+  Rehearse(Build);
+}
 
 }  // namespace
 

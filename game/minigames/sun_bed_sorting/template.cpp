@@ -5,6 +5,7 @@
 #include "game/art/effects/celebration.h"
 #include "game/art/scenery/stage.h"
 #include "game/minigames/shared/pick_and_place/input_container.h"
+#include "game/minigames/shared/rehearsal.h"
 #include "game/minigames/sun_bed_sorting/beach.h"
 #include "game/minigames/sun_bed_sorting/sun_bed_sorting_mini_game_manager.h"
 
@@ -116,7 +117,10 @@ MiniGameManager& Build(Node& root) {
   return game;
 }
 
-void WarmUp() { WarmUpBeach(); }
+void WarmUp() {
+  WarmUpBeach();
+  Rehearse(Build);
+}
 
 }  // namespace
 

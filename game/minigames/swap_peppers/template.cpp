@@ -9,6 +9,7 @@
 #include "game/art/food/peppers.h"
 #include "game/art/scenery/stage.h"
 #include "game/framework/interface/easy_tutorial_handler.h"
+#include "game/minigames/shared/rehearsal.h"
 #include "game/minigames/swap_peppers/stall.h"
 #include "game/minigames/swap_peppers/swap_peppers_minigame.h"
 
@@ -157,6 +158,7 @@ MiniGameManager& Build(Node& root) {
 void WarmUp() {
   WarmUpStall();
   for (const Colors color : {Colors::Green, Colors::Red, Colors::Yellow}) PepperModel(color);
+  Rehearse(Build);
 }
 
 }  // namespace
