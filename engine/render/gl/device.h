@@ -8,7 +8,7 @@ namespace zestivo::gl {
 
 /// What every pass shares.
 struct Device {
-  static constexpr int kTrianglesPerFlush = 16000;
+  static constexpr int kTrianglesPerFlush = 4000;
 
   const bool software = IsSoftware();
   MeshStore meshes;
@@ -19,7 +19,8 @@ struct Device {
     const int before = stats.triangles;
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(vertices / 3);
-    // A software driver's other threads fill pixels only once the triangles have been handed over.
+    // A software driver's other threads fill pixels only once the triangles have been handed over: in parts this
+    // small, they fill the first while this thread works out the rest.
     if (software && stats.triangles / kTrianglesPerFlush != before / kTrianglesPerFlush) glFlush();
   }
 };
