@@ -124,10 +124,4 @@ MeshPtr VegetableModel(int kind) {
   }
 }
 
-void WarmUpGreenhouse() {
-  WallTiles(kTerracotta.Lighter(0.2f), kCream);
-  Meadow(kGreen.Lighter(0.35f), kGreen.Lighter(0.1f));
-  for (int kind = 1; kind <= 3; ++kind) VegetableModel(kind);
-}
-
 }  // namespace zestivo::sort_peppers

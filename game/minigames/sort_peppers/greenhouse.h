@@ -18,6 +18,5 @@ void AddCrate(Node& level, const CrateLayout& crate);
 art::Eater& AddGardener(Node& level, const Layout& layout);
 void AddBasket(Node& level);
 MeshPtr VegetableModel(int kind);
-void WarmUpGreenhouse();
 
 }  // namespace zestivo::sort_peppers

@@ -181,11 +181,8 @@ MiniGameManager& Build(Node& root) {
   return game;
 }
 
-void WarmUp() {
-  WarmUpGreenhouse();
-  // Each layout's gardener has a look of its own, and a head is costly to make.
-  Rehearse(Build);
-}
+// Each layout's gardener has a look of its own, and a head is costly to make.
+void WarmUp() { Rehearse(Build); }
 
 }  // namespace
 

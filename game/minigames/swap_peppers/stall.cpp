@@ -114,10 +114,4 @@ Node& AddRopeLights(Node& rope, const RopeLayout& layout) {
                  {.color = Lerp(kPorcelain, ColorOf(layout.color), 0.25f), .gloss = 1});
 }
 
-void WarmUpStall() {
-  Planks(kWood.Lighter(0.25f));
-  Gingham(kPorcelain, kCream.Darker(0.1f));
-  for (const Layout& layout : Layouts()) Stripes(layout.awning, kPorcelain);
-}
-
 }  // namespace zestivo::swap_peppers

@@ -14,6 +14,5 @@ Node& AddRopeModel(Node& rope, const RopeLayout& layout);
 /// Bulbs along the twine, dark until the rope is complete.
 Node& AddRopeLights(Node& rope, const RopeLayout& layout);
 Color ColorOf(Colors color);
-void WarmUpStall();
 
 }  // namespace zestivo::swap_peppers

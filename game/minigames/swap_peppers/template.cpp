@@ -155,11 +155,7 @@ MiniGameManager& Build(Node& root) {
   return game;
 }
 
-void WarmUp() {
-  WarmUpStall();
-  for (const Colors color : {Colors::Green, Colors::Red, Colors::Yellow}) PepperModel(color);
-  Rehearse(Build);
-}
+void WarmUp() { Rehearse(Build); }
 
 }  // namespace
 
