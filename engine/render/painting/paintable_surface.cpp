@@ -16,6 +16,8 @@ Rgba8 Blended(Rgba8 under, Rgba8 paint, float opacity, int chance) {
   return under;
 }
 
+bool HasColourOf(Rgba8 pixel, Rgba8 paint) { return pixel.r == paint.r && pixel.g == paint.g && pixel.b == paint.b; }
+
 }  // namespace
 
 PaintableSurface::PaintableSurface(Settings settings) : _settings(std::move(settings)) {
@@ -48,8 +50,11 @@ void PaintableSurface::Apply(const Dab& dab) {
     for (const auto& [position, pixel] : tile.spots) {
       const float inside = 1 - glm::dot(position - center, position - center) * perSquare;
       if (!(inside > 0)) continue;
+      // A pixel already of the paint's colour stays so, however much more is laid on.
+      const Rgba8 colour = paint.At(pixel);
+      if (HasColourOf(pixels[pixel], colour)) continue;
       const float cover = opacity * inside * inside * (3 - 2 * inside);
-      pixels[pixel] = Blended(pixels[pixel], paint.At(pixel), cover, (chance + pixel * 157) & 255);
+      pixels[pixel] = Blended(pixels[pixel], colour, cover, (chance + pixel * 157) & 255);
     }
   }
 }

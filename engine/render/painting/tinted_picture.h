@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/texture.h"
@@ -23,6 +24,10 @@ class TintedPicture {
     if (!_pixels) return _tint;
     return _isPlain ? _pixels[pixel] : Rgba8(_pixels[pixel].ToColor() * _tint.ToColor());
   }
+  /// The texture's own pixels, when the tint leaves them as they are.
+  const Rgba8* PlainPixels() const { return _isPlain ? _pixels : nullptr; }
+  /// The tint, when there is no texture.
+  std::optional<Rgba8> OneColour() const { return _pixels ? std::nullopt : std::optional(_tint); }
 
  private:
   const Rgba8* _pixels = nullptr;

@@ -8,6 +8,8 @@ namespace {
 constexpr int kSize = 64;
 constexpr Color kPaint{1, 0, 0};
 
+constexpr Color Gray(float level) { return {level, level, level}; }
+
 /// A white square, 2 across before scaling, that takes up the left half of its texture.
 class PaintingTest : public EngineTest {
  protected:
@@ -56,6 +58,54 @@ TEST_F(PaintingTest, FaintPaintBuildsUpToTheBlendTextureAndOnlyOnTheMesh) {
   EXPECT_EQ(texture->Pixels().At(5, 5), pattern->Pixels().At(5, 5));
   EXPECT_EQ(map->SpotCount(), (kSize / 2 + 2) * kSize);
   EXPECT_EQ(counter.Count(), kSize * kSize - map->SpotCount());
+}
+
+// Rows of seven pixels, which are not counted four at a time to the end; a channel is off by more than 51 of 255 or
+// not, whatever the alpha.
+TEST_F(PaintingTest, EachKindOfReferenceCountsThePixelsWithAChannelFurtherOffThanTheThreshold) {
+  struct Change {
+    int r, g, b, a;
+    bool counts;
+  };
+  // Eight changes over rows of seven: each falls in the first four pixels of a row and in the last three.
+  constexpr Change kChanges[] = {{0, 0, 0, -255, false}, {51, 0, 0, 0, false}, {52, 0, 0, 0, true},
+                                 {0, -52, 0, 0, true},   {0, 0, 155, 0, true}, {-51, 51, -51, 0, false},
+                                 {0, 0, -55, -9, true},  {0, 0, 0, 0, false}};
+  const auto greyAt = [](int pixel) { return static_cast<uint8_t>(60 + pixel * 13 % 40); };
+  const auto picture = [](const std::function<uint8_t(int)>& level) {
+    Bitmap bitmap(7, 3);
+    for (int pixel = 0; pixel < 21; ++pixel) bitmap.pixels[pixel] = Rgba8(Gray(level(pixel) / 255.0f));
+    return bitmap;
+  };
+  struct Reference {
+    const char* kind;
+    std::function<uint8_t(int)> under;
+    TexturePtr picture;
+    Color color;
+  };
+  const Reference references[] = {
+      {"a colour", [](int) { return uint8_t{80}; }, nullptr, Gray(80 / 255.0f)},
+      {"a picture", greyAt, std::make_shared<Texture>(picture(greyAt)), kWhite},
+      {"a tinted picture", greyAt,
+       std::make_shared<Texture>(picture([&](int pixel) { return static_cast<uint8_t>(greyAt(pixel) * 2); })),
+       Gray(0.5f)},
+  };
+  for (const Reference& reference : references) {
+    Bitmap painted = picture(reference.under);
+    int expected = 0;
+    for (int pixel = 0; pixel < 21; ++pixel) {
+      const Change& change = kChanges[pixel % std::size(kChanges)];
+      Rgba8& at = painted.pixels[pixel];
+      at.r += change.r, at.g += change.g, at.b += change.b, at.a += change.a;
+      expected += change.counts;
+    }
+    const ChangeCounter& counter = Scene::AddNode(reference.kind)
+                                       .Add<ChangeCounter>({.texture = std::make_shared<Texture>(painted),
+                                                            .reference = reference.picture,
+                                                            .color = reference.color,
+                                                            .threshold = 0.2f});
+    EXPECT_EQ(counter.Count(), expected) << reference.kind;
+  }
 }
 
 TEST_F(PaintingTest, TexturesOfTheWrongSizeAreRefused) {
