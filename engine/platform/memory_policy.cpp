@@ -1,8 +1,12 @@
 #include "engine/platform/memory_policy.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #if defined(__GLIBC__)
@@ -23,28 +27,37 @@ struct Mapping {
   bool isClean = true;  ///< No page differs from the file's.
 };
 
+/// Of a line of the list, a mapping's range and permissions, which begin it, and its file, which ends it.
+std::optional<Mapping> MappingOf(const std::string& line) {
+  unsigned long long start = 0, end = 0;
+  char permissions[5] = {};
+  int fileAt = 0;
+  if (std::sscanf(line.c_str(), "%llx-%llx %4s %*s %*s %*s %n", &start, &end, permissions, &fileAt) < 3) return {};
+  if (std::strlen(permissions) != 4) return {};
+  Mapping mapping{.start = start, .end = end, .isCode = std::string_view(permissions) == "r-xp"};
+  if (fileAt > 0 && line[fileAt] == '/') mapping.file = line.substr(fileAt);
+  return mapping;
+}
+
+/// Whether a line of the list counts pages of the mapping above it that differ from its file.
+bool CountsChangedPages(const std::string& line) {
+  for (const std::string_view field : {"Private_Dirty:", "Anonymous:"}) {
+    if (line.starts_with(field)) return std::strtoull(line.c_str() + field.size(), nullptr, 10) > 0;
+  }
+  return false;
+}
+
 /// This process's mappings of files, as the system lists them. Empty where it does not.
 std::vector<Mapping> FileMappings() {
   std::vector<Mapping> mappings;
   std::ifstream list("/proc/self/smaps");
   std::string line;
   while (std::getline(list, line)) {
-    std::istringstream fields(line);
-    std::string range, permissions, offset, device, inode, file;
-    fields >> range >> permissions;
-    if (const size_t dash = range.find('-'); dash != std::string::npos && permissions.size() == 4) {
-      fields >> offset >> device >> inode >> file;
-      Mapping& mapping = mappings.emplace_back();
-      mapping.start = std::stoull(range.substr(0, dash), nullptr, 16);
-      mapping.end = std::stoull(range.substr(dash + 1), nullptr, 16);
-      mapping.file = file.starts_with('/') ? file : "";
-      mapping.isCode = permissions == "r-xp";
-    } else if (!mappings.empty() && (range == "Private_Dirty:" || range == "Anonymous:")) {
-      size_t kilobytes = 0;
-      fields.clear();
-      fields.str(line.substr(range.size()));
-      fields >> kilobytes;
-      if (kilobytes > 0) mappings.back().isClean = false;
+    // A mapping's own line begins with its range, in hexadecimal; the lines of its figures begin with a name.
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(':') > line.find(' ')) {
+      if (std::optional<Mapping> mapping = MappingOf(line)) mappings.push_back(std::move(*mapping));
+    } else if (!mappings.empty() && CountsChangedPages(line)) {
+      mappings.back().isClean = false;
     }
   }
   std::erase_if(mappings, [](const Mapping& mapping) { return mapping.file.empty(); });
