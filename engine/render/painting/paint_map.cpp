@@ -3,7 +3,6 @@
 namespace zestivo {
 namespace {
 
-constexpr int kTileSize = 16;
 constexpr int kBorder = 2;
 
 /// For each pixel, row by row.
@@ -42,9 +41,9 @@ Places Grown(const Places& places, int size) {
 }
 
 PaintMap::Tile TileAt(const Places& places, int size, int left, int bottom) {
-  PaintMap::Tile tile{.firstRow = bottom, .rows = std::min(kTileSize, size - bottom)};
+  PaintMap::Tile tile{.firstRow = bottom, .rows = std::min(PaintMap::kTileSize, size - bottom)};
   for (int y = bottom; y < bottom + tile.rows; ++y) {
-    for (int x = left; x < std::min(left + kTileSize, size); ++x) {
+    for (int x = left; x < std::min(left + PaintMap::kTileSize, size); ++x) {
       const int pixel = y * size + x;
       if (!places[pixel]) continue;
       tile.spots.push_back({*places[pixel], pixel});
@@ -64,8 +63,8 @@ PaintMap::PaintMap(const MeshData& mesh, int textureSize) : _textureSize(texture
   }
   for (int step = 0; step < kBorder; ++step) places = Grown(places, textureSize);
 
-  for (int bottom = 0; bottom < textureSize; bottom += kTileSize) {
-    for (int left = 0; left < textureSize; left += kTileSize) {
+  for (int bottom = 0; bottom < textureSize; bottom += PaintMap::kTileSize) {
+    for (int left = 0; left < textureSize; left += PaintMap::kTileSize) {
       Tile tile = TileAt(places, textureSize, left, bottom);
       _spotCount += static_cast<int>(tile.spots.size());
       if (!tile.spots.empty()) _tiles.push_back(std::move(tile));

@@ -17,6 +17,9 @@ class PaintMap {
     int pixel = 0;  ///< An index into `Bitmap::pixels`.
   };
 
+  static constexpr int kTileSize = 16;
+  static constexpr int kMostSpotsInATile = kTileSize * kTileSize;
+
   /// The spots of one small square of the texture.
   struct Tile {
     Bounds bounds;

@@ -60,6 +60,47 @@ TEST_F(PaintingTest, FaintPaintBuildsUpToTheBlendTextureAndOnlyOnTheMesh) {
   EXPECT_EQ(counter.Count(), kSize * kSize - map->SpotCount());
 }
 
+TEST_F(PaintingTest, ADabMovesEveryColourTowardsThePaintByLessTheFurtherOutAndKeepsTheAlpha) {
+  Bitmap& canvas = texture->EditPixels();
+  for (size_t i = 0; i < canvas.pixels.size(); ++i) {
+    const auto byte = [&](int salt) { return static_cast<uint8_t>((i * 2654435761u + salt * 40503u) >> 11); };
+    canvas.pixels[i] = Rgba8(kWhite);
+    canvas.pixels[i].r = byte(1), canvas.pixels[i].g = byte(2), canvas.pixels[i].b = byte(3), canvas.pixels[i].a = byte(4);
+  }
+  // The paint's own colour, which a pixel must keep, and black along a line out from the centre.
+  canvas.At(20, 30).r = 128, canvas.At(20, 30).g = 128, canvas.At(20, 30).b = 128;
+  for (const int y : {32, 44, 52}) canvas.At(16, y).g = 0;
+  const Bitmap before = canvas;
+
+  surface.Apply({.center = node.Position(), .radius = 1.5f, .opacity = 1, .color = Gray(128 / 255.0f)});
+
+  int raised = 0, lowered = 0;
+  for (size_t i = 0; i < before.pixels.size(); ++i) {
+    const Rgba8 old = before.pixels[i], now = texture->Pixels().pixels[i];
+    ASSERT_EQ(now.a, old.a) << i;
+    for (const auto& [from, to] : {std::pair(old.r, now.r), {old.g, now.g}, {old.b, now.b}}) {
+      ASSERT_LE(std::min<int>(from, 128), to) << i;
+      ASSERT_LE(to, std::max<int>(from, 128)) << i;
+      raised += to > from, lowered += to < from;
+    }
+  }
+  EXPECT_GT(raised, 1000);
+  EXPECT_GT(lowered, 1000);
+  EXPECT_EQ(texture->Pixels().At(20, 30), before.At(20, 30));
+  // Near the centre the paint covers all but the chance of rounding, less further out, and nothing past its edge (24
+  // pixels up, 12 across) or off the mesh.
+  for (const Rgba8 pixel : {texture->Pixels().At(16, 32), texture->Pixels().At(15, 31)}) {
+    EXPECT_NEAR(pixel.r, 128, 1);
+    EXPECT_NEAR(pixel.b, 128, 1);
+  }
+  EXPECT_GT(texture->Pixels().At(16, 32).g, texture->Pixels().At(16, 44).g);
+  EXPECT_GT(texture->Pixels().At(16, 44).g, texture->Pixels().At(16, 52).g);
+  EXPECT_GT(texture->Pixels().At(16, 52).g, 0);
+  for (const glm::ivec2& outside : {glm::ivec2(16, 60), glm::ivec2(30, 32), glm::ivec2(40, 32)}) {
+    EXPECT_EQ(texture->Pixels().At(outside.x, outside.y), before.At(outside.x, outside.y));
+  }
+}
+
 // Rows of seven pixels, which are not counted four at a time to the end; a channel is off by more than 51 of 255 or
 // not, whatever the alpha.
 TEST_F(PaintingTest, EachKindOfReferenceCountsThePixelsWithAChannelFurtherOffThanTheThreshold) {
