@@ -39,7 +39,8 @@ size_t SpotsInside(const std::vector<PaintMap::Spot>& spots, Vec3 center, float 
   size_t first = 0;
   for (; first + 4 <= spots.size(); first += 4) {
     const auto* row = reinterpret_cast<const float*>(&spots[first]);
-    __m128 xs = _mm_loadu_ps(row), ys = _mm_loadu_ps(row + 4), zs = _mm_loadu_ps(row + 8), unused = _mm_loadu_ps(row + 12);
+    __m128 xs = _mm_loadu_ps(row), ys = _mm_loadu_ps(row + 4), zs = _mm_loadu_ps(row + 8),
+           unused = _mm_loadu_ps(row + 12);
     _MM_TRANSPOSE4_PS(xs, ys, zs, unused);
     const __m128 dx = _mm_sub_ps(xs, x), dy = _mm_sub_ps(ys, y), dz = _mm_sub_ps(zs, z);
     const __m128 square = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
@@ -89,8 +90,10 @@ void PaintFour(const Stroke& stroke, const Reached* spots, Rgba8* pixels) {
   const auto paintAt = [&](int pixel) { return stroke.plainPaint ? stroke.plainPaint[pixel] : stroke.paint.At(pixel); };
   const int at[4] = {spots[0].pixel, spots[1].pixel, spots[2].pixel, spots[3].pixel};
   // Built from values, not stored and reloaded, which would stall on forwarding four small stores into one load.
-  const __m128i unders = _mm_setr_epi32(word(pixels[at[0]]), word(pixels[at[1]]), word(pixels[at[2]]), word(pixels[at[3]]));
-  const __m128i paints = _mm_setr_epi32(word(paintAt(at[0])), word(paintAt(at[1])), word(paintAt(at[2])), word(paintAt(at[3])));
+  const __m128i unders =
+      _mm_setr_epi32(word(pixels[at[0]]), word(pixels[at[1]]), word(pixels[at[2]]), word(pixels[at[3]]));
+  const __m128i paints =
+      _mm_setr_epi32(word(paintAt(at[0])), word(paintAt(at[1])), word(paintAt(at[2])), word(paintAt(at[3])));
   const __m128i colourBits = _mm_set1_epi32(0x00ffffff);
   const __m128i same = _mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(unders, paints), colourBits), _mm_setzero_si128());
   if (_mm_movemask_epi8(same) == 0xffff) return;
@@ -158,7 +161,8 @@ void PaintableSurface::Apply(const Dab& dab) {
     if (glm::distance(center, glm::clamp(center, tile.bounds.min, tile.bounds.max)) >= radius) continue;
     std::vector<Rgba8>& pixels = _settings.texture->EditRows(tile.firstRow, tile.rows).pixels;
     const size_t count = SpotsInside(tile.spots, center, perSquare, reached.data());
-    const Stroke stroke{.paint = paint, .plainPaint = paint.PlainPixels(), .opacity = opacity, .chance = _grain.Int(0, 256)};
+    const Stroke stroke{
+        .paint = paint, .plainPaint = paint.PlainPixels(), .opacity = opacity, .chance = _grain.Int(0, 256)};
     size_t done = 0;
     for (; done + 4 <= count; done += 4) PaintFour(stroke, &reached[done], pixels.data());
     for (; done < count; ++done) PaintOne(stroke, reached[done], pixels.data());

@@ -65,7 +65,8 @@ TEST_F(PaintingTest, ADabMovesEveryColourTowardsThePaintByLessTheFurtherOutAndKe
   for (size_t i = 0; i < canvas.pixels.size(); ++i) {
     const auto byte = [&](int salt) { return static_cast<uint8_t>((i * 2654435761u + salt * 40503u) >> 11); };
     canvas.pixels[i] = Rgba8(kWhite);
-    canvas.pixels[i].r = byte(1), canvas.pixels[i].g = byte(2), canvas.pixels[i].b = byte(3), canvas.pixels[i].a = byte(4);
+    canvas.pixels[i].r = byte(1), canvas.pixels[i].g = byte(2), canvas.pixels[i].b = byte(3),
+    canvas.pixels[i].a = byte(4);
   }
   // The paint's own colour, which a pixel must keep, and black along a line out from the centre.
   canvas.At(20, 30).r = 128, canvas.At(20, 30).g = 128, canvas.At(20, 30).b = 128;
