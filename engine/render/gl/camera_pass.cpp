@@ -32,6 +32,9 @@ void CameraPass::Rehearse(const Camera& camera, GLuint framebuffer, glm::ivec2 s
   // As the interface's cameras draw them, without the scene's light.
   _meshes.SetLighting(Lighting::For(camera, Environment{}, nullptr, ShadowMap::kTexels), false, false);
   LookRehearsal().Draw(_meshes, _flat, _sight.ViewProjection());
+  // A camera that covers part of the screen clears only that part, which the driver does by drawing.
+  SetScissor({{0, 0}, {1, 1}});
+  Clear(kClear);
 }
 
 void CameraPass::PrepareLight(const Camera& camera) {

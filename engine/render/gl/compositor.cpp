@@ -45,6 +45,8 @@ void Compositor::DrawToTexture(const Camera& camera, bool rehearses) {
   const Texture& texture = *camera.Lens.target;
   const PixelRect whole{{0, 0}, {texture.Width(), texture.Height()}};
   _target.GrowTo(whole.size);
+  // The driver compiles a shader for each size of picture that it reads, by whether its sides are powers of two.
+  if (rehearses) _target.GrowTo(ScenePixels());
   if (rehearses) {
     _cameraPass.Rehearse(camera, _target.GetFramebuffer(), whole.size);
   } else {
@@ -95,8 +97,12 @@ std::vector<Compositor::Level> Compositor::VisibleStack(bool& hidesCameras) {
   return stack;
 }
 
+glm::ivec2 Compositor::ScenePixels() const {
+  return glm::max(glm::ivec2(glm::round(Vec2(_screen.size) * Screen::RenderScale())), 1);
+}
+
 void Compositor::DrawCamera(const Camera& camera) {
-  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(_screen.size) * Screen::RenderScale())), 1);
+  const glm::ivec2 size = ScenePixels();
   _target.GrowTo(size);
   const std::optional<PixelRect> area = _cameraPass.Draw(camera, _target.GetFramebuffer(), size);
   if (!area) return;

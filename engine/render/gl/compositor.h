@@ -31,6 +31,8 @@ class Compositor {
   /// From the bottom up, starting with the highest level that hides all below it; `hidesCameras` tells whether that
   /// level hides a camera.
   std::vector<Level> VisibleStack(bool& hidesCameras);
+  /// The size of a camera's picture on the screen, before it is laid down.
+  glm::ivec2 ScenePixels() const;
   void DrawCamera(const Camera& camera);
   void DrawLayer(const DrawList& list);
 
