@@ -15,8 +15,11 @@ constexpr float kStripHeight = ScreenSizeUtils::DPToPixels(MediationService::kBa
 constexpr Vec2 kCardSize{1000, kStripHeight - 22};
 constexpr float kSecondsPerProduct = 20;
 constexpr float kFlipSeconds = 0.25f;
+constexpr float kFigureHeight = kStripHeight - 10;
 
 }  // namespace
+
+void HouseBanner::Prepare() { ProductFigure::Prepare(ProductAt(0), kFigureHeight); }
 
 HouseBanner& HouseBanner::Show(const Options& options) {
   Node& root = AddCanvas(Scene::Root(), "HouseBanner", kBannerOrder);
@@ -39,12 +42,13 @@ void HouseBanner::ShowNextProduct() {
   _card = AddImage(*_button, "Card", {.size = kCardSize, .scale = 0},
                    {.sprite = Sprite::RoundedBox(28), .tint = product.backdrop.Lighter(0.5f)})
               .GetNode();
-  _figure = ProductFigure::Add(*_card, product, {-415, 0}, kStripHeight - 10);
+  _figure = ProductFigure::Add(*_card, product, {-415, 0}, kFigureHeight);
   AddLabel(*_card, "Name", {.position = {-190, 1}, .size = {330, 80}}, product.name, {.size = 50});
   AddLabel(*_card, "Slogan", {.position = {205, 0}, .size = {400, 80}}, product.slogan,
            {.size = 36, .color = theme::kInk, .outline = 0});
   AddAdMark(*_card, {.anchor = Anchor::kRight, .position = {-48, 0}, .size = {60, 40}});
   _age = 0;
+  ProductFigure::Prepare(ProductAt(_turn), kFigureHeight);
 }
 
 void HouseBanner::OnUpdate() {

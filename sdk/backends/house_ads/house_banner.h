@@ -6,7 +6,8 @@
 
 namespace zestivo::sdk {
 
-/// The card in the banner's strip. It turns to the next product now and then. Destroy its node to hide it.
+/// The card in the banner's strip. It turns to the next product now and then, whose pictures it has made ahead. Destroy
+/// its node to hide it.
 class HouseBanner final : public Component {
  public:
   static constexpr const char* kButton = "AdBanner";
@@ -16,6 +17,8 @@ class HouseBanner final : public Component {
     std::function<void()> onClicked;
   };
 
+  /// Has the first card's pictures made ahead, as a banner loads.
+  static void Prepare();
   static HouseBanner& Show(const Options& options);
 
  private:

@@ -105,6 +105,7 @@ void LocalMediation::ReportImpression(const ServiceAdInfo& ad, const std::string
 
 void LocalMediation::LoadBanner(const BannerRequest& request) {
   _bannerPosition = request.position;
+  HouseBanner::Prepare();
   Load(_banner);
 }
 
