@@ -35,12 +35,13 @@ void CostMeter::RunFrame(SimulatedGame& game) {
 }
 
 void CostMeter::Book(const Frame& frame) {
+  const bool isFirst = !std::exchange(_hasBookedFirstFrame, true);
   _costs.warmUpMs += frame.warmUpMs;
   if (frame.loadMs) {
     _costs.loadMs = std::max(_costs.loadMs, *frame.loadMs);
   } else {
     _costs.updateMs.push_back(static_cast<float>(frame.updateMs - frame.warmUpMs));
-    if (frame.drawMs) _costs.frameMs.push_back(static_cast<float>(frame.updateMs + *frame.drawMs));
+    if (frame.drawMs && !isFirst) _costs.frameMs.push_back(static_cast<float>(frame.updateMs + *frame.drawMs));
   }
   _costs.drawCallsMax = std::max(_costs.drawCallsMax, frame.stats.drawCalls);
   _costs.trianglesMax = std::max(_costs.trianglesMax, frame.stats.triangles);

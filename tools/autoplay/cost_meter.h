@@ -21,7 +21,8 @@ class CostMeter final : public Object {
 
   /// Simulates one frame, and draws it if it is to.
   void RunFrame(SimulatedGame& game);
-  /// The costs of all frames since the last call, except the latest one, which begins the next account.
+  /// The costs of all frames since the last call, except the latest one, which begins the next account. The process's
+  /// first frame is the end of its start, which is measured on its own, and not a frame of play.
   LevelCosts TakeCosts() { return std::exchange(_costs, {}); }
 
  private:
@@ -43,6 +44,7 @@ class CostMeter final : public Object {
   std::optional<Frame> _latest;
   std::optional<double> _loadStartMs;
   std::optional<double> _unfinishedLoadMs;
+  bool _hasBookedFirstFrame = false;
 };
 
 }  // namespace zestivo::autoplay
