@@ -20,6 +20,13 @@ void Renderer::RehearseNow(const Camera& camera) {
   if (Exists()) Get()._compositor->DrawToTexture(camera, true);
 }
 
+void Renderer::Mirror(const Camera& camera, std::shared_ptr<Texture> picture) {
+  if (!picture) throw NullError("There is no picture to mirror a camera into");
+  if (Exists()) Get()._compositor->Mirror(camera, std::move(picture));
+}
+
+bool Renderer::StopMirroring() { return Exists() && Get()._compositor->StopMirroring(); }
+
 void Renderer::DrawFrame() { _compositor->DrawFrame(_window.PixelSize()); }
 
 void Renderer::Finish() { glFinish(); }

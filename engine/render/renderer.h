@@ -36,6 +36,13 @@ class Renderer : public Current<Renderer> {
   /// the first level loads, and not in a frame of play.
   static void RehearseNow(const Camera& camera);
 
+  /// Has every frame that draws that camera, one with a backdrop, also lay its picture into `picture` until
+  /// `StopMirroring`: a picture of the last frame as `RenderNow` would draw it, at the cost of laying the frame's
+  /// picture down twice rather than of drawing the scene again. Does nothing when there is no renderer.
+  static void Mirror(const Camera& camera, std::shared_ptr<Texture> picture);
+  /// Whether a frame has laid the picture down since `Mirror`.
+  static bool StopMirroring();
+
   /// First the cameras that have a target, then the stack of cameras and layers. `Window::Swap` shows the result.
   void DrawFrame();
   /// Waits until the device has drawn everything, for timing.

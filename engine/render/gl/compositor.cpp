@@ -52,15 +52,19 @@ void Compositor::DrawToTexture(const Camera& camera, bool rehearses) {
   } else {
     _cameraPass.Draw(camera, _target.GetFramebuffer(), whole.size);
   }
-  DrawTo(_pictureFramebuffer, whole);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _device.textures.Bind(texture), 0);
-  _smoother.Draw(_target, whole, whole.size, Blend::Opaque);
-  // An attached texture would outlive its deletion.
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  LayInto(texture, whole.size);
   if (rehearses && !std::exchange(_hasRehearsedLayingDown, true)) {
     DrawTo(0, _screen);
     for (const Blend blend : {Blend::Opaque, Blend::Alpha}) _smoother.Draw(_target, whole, whole.size, blend);
   }
+}
+
+void Compositor::LayInto(const Texture& texture, glm::ivec2 size) {
+  DrawTo(_pictureFramebuffer, {{0, 0}, {texture.Width(), texture.Height()}});
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _device.textures.Bind(texture), 0);
+  _smoother.Draw(_target, {{0, 0}, size}, size, Blend::Opaque);
+  // An attached texture would outlive its deletion.
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
 
 void Compositor::DropDead() {
@@ -108,6 +112,10 @@ void Compositor::DrawCamera(const Camera& camera) {
   if (!area) return;
   DrawTo(0, _screen);
   _smoother.Draw(_target, *area, size, HidesAllBelow(camera) ? Blend::Opaque : Blend::Alpha);
+  if (_mirror.camera == &camera) {
+    LayInto(*_mirror.picture, size);
+    _mirror.isLaidDown = true;
+  }
 }
 
 void Compositor::DrawLayer(const DrawList& list) {

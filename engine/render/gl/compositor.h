@@ -13,6 +13,9 @@ class Compositor {
   /// With `rehearses`, through `CameraPass::Rehearse`, and the first time it also lays a picture down on the screen
   /// both ways that cameras are, for the frame's own drawing to cover: the driver compiles those states then.
   void DrawToTexture(const Camera& camera, bool rehearses = false);
+  /// See `Renderer::Mirror`.
+  void Mirror(const Camera& camera, std::shared_ptr<Texture> picture) { _mirror = {&camera, std::move(picture)}; }
+  bool StopMirroring() { return std::exchange(_mirror, {}).isLaidDown; }
   const RenderStats& Stats() const { return _device.stats; }
 
  private:
@@ -24,6 +27,14 @@ class Compositor {
     DrawList* list = nullptr;
   };
 
+  struct Mirroring {
+    const Camera* camera = nullptr;  ///< Only compared.
+    std::shared_ptr<Texture> picture;
+    bool isLaidDown = false;
+  };
+
+  /// Smooths the picture in the scene target, `size` pixels at its bottom left, into a texture.
+  void LayInto(const Texture& texture, glm::ivec2 size);
   /// Drops the device's copies of what is gone or has not been drawn for a while.
   void DropDead();
   /// Drops only the copies of what is gone.
@@ -45,6 +56,7 @@ class Compositor {
   Framebuffer _pictureFramebuffer;  ///< For a camera that draws into a texture.
   std::vector<DrawList> _lists;
   PixelRect _screen;
+  Mirroring _mirror;
 };
 
 }  // namespace zestivo::gl

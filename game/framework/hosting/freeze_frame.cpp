@@ -16,10 +16,18 @@ void FreezeFrame::OnCreate() {
   _backgroundImage = AddImage(canvas, "BackgroundImage", {.anchor = Anchor::kFill, .active = false});
 }
 
+void FreezeFrame::Watch(const Camera& target) {
+  if (!Renderer::Exists()) return;
+  _renderTexture = NewPicture();
+  Renderer::Mirror(target, _renderTexture);
+}
+
 void FreezeFrame::Show(const Camera& target) {
-  const Resolution size = Resolution::Current();
-  _renderTexture = std::make_shared<Texture>(size.w, size.h);
-  TakePicture(target, _renderTexture);
+  const bool isMirrored = Renderer::StopMirroring() && _renderTexture;
+  if (!isMirrored) _renderTexture = NewPicture();
+  // Placed either way, so that a game drawn and one not are the same.
+  PlaceSnapshotCamera(target, _renderTexture);
+  if (!isMirrored) Renderer::RenderNow(*_snapshotCamera);
 
   _backgroundImage->Picture = _renderTexture;
   _backgroundImage->GetNode().SetActive(true);
@@ -34,9 +42,9 @@ void FreezeFrame::Rehearse(const Camera& target) {
   _snapshotCamera->Lens.target = nullptr;
 }
 
-void FreezeFrame::TakePicture(const Camera& target, std::shared_ptr<Texture> picture) {
-  PlaceSnapshotCamera(target, std::move(picture));
-  Renderer::RenderNow(*_snapshotCamera);
+std::shared_ptr<Texture> FreezeFrame::NewPicture() {
+  const Resolution size = Resolution::Current();
+  return std::make_shared<Texture>(size.w, size.h);
 }
 
 void FreezeFrame::PlaceSnapshotCamera(const Camera& target, std::shared_ptr<Texture> picture) {
@@ -49,6 +57,7 @@ void FreezeFrame::PlaceSnapshotCamera(const Camera& target, std::shared_ptr<Text
 
 // A picture of the whole screen is worth giving back to the device while a level plays.
 void FreezeFrame::Hide() {
+  Renderer::StopMirroring();
   _backgroundImage->GetNode().SetActive(false);
   _transitionCamera->GetNode().SetActive(false);
   _backgroundImage->Picture = {};

@@ -10,7 +10,10 @@ class Image;
 /// Until there has been one, the sky.
 class FreezeFrame final : public Component {
  public:
-  /// Takes that camera's picture now, and shows it until `Hide`, which lets the picture go.
+  /// Keeps the picture of that camera in each frame drawn from now on, for `Show` to use rather than draw it again.
+  void Watch(const Camera& target);
+  /// Shows the picture of that camera in the last frame drawn since `Watch`, or else takes it now, until `Hide`, which
+  /// lets the picture go.
   void Show(const Camera& target);
   void Hide();
   /// Draws what that camera sees once, into a small picture that nobody sees, with the looks that every game shares the
@@ -19,7 +22,7 @@ class FreezeFrame final : public Component {
 
  private:
   void OnCreate() override;
-  void TakePicture(const Camera& target, std::shared_ptr<Texture> picture);
+  static std::shared_ptr<Texture> NewPicture();
   void PlaceSnapshotCamera(const Camera& target, std::shared_ptr<Texture> picture);
 
   Ref<Camera> _transitionCamera;

@@ -14,6 +14,8 @@ namespace zestivo {
 namespace {
 
 constexpr float kSecondsAfterFinish = 0.5f;
+/// The freeze frame then keeps each frame's picture of the game, which spares drawing the last one again.
+constexpr float kSecondsOfFreezeFrameWatch = 0.1f;
 constexpr int kFramesOfAStart = 3;
 
 void HideReservedLayersFrom(const Node& game) {
@@ -138,6 +140,8 @@ void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccessful) 
 
   const Ref<MiniGameManager> game = CurrentMiniGameManager;
   if (isFinished) {
+    Tween::After(*this, kSecondsAfterFinish - kSecondsOfFreezeFrameWatch,
+                 [this, game] { _freezeFrame->Watch(game->MiniGameCamera()); });
     Tween::After(*this, kSecondsAfterFinish, [this, game, isSuccessful] { RemoveFinished(*game, isSuccessful); });
   } else {
     Remove(*game);

@@ -41,6 +41,27 @@ TEST_F(FreezeFrameTest, LooksLikeTheLastFrameOfTheGameOnATallScreen) {
   EXPECT_LT(Difference(live, picture()), 1);
 }
 
+// After a finished level the picture is the last frame drawn, kept as it was laid down rather than drawn again.
+TEST_F(FreezeFrameTest, AfterAFinishedLevelShowsTheLastFrameDrawnWithTheGame) {
+  Window window({.size = glm::ivec2(180, 420), .offscreen = true});
+  Renderer renderer(window);
+  content.miniGames = {template_game::Template()};
+  SetOrder("Aa");
+  Boot();
+  RunUntil([] { return !Scene::Root().FindInTree<LoadingScreenController>(); });
+  GameManager::UIManager().GetNode().SetActive(false);
+
+  GameManager::MiniGameSystemManager().DisposeMiniGame(true, true);
+  Bitmap lastWithTheGame;
+  while (MiniGameSystemManager::CurrentMiniGameManager) {
+    renderer.DrawFrame();
+    lastWithTheGame = renderer.ReadPixels();
+    RunFrames();
+  }
+  renderer.DrawFrame();
+  EXPECT_LT(Difference(lastWithTheGame, renderer.ReadPixels()), 1);
+}
+
 TEST_F(FreezeFrameTest, LetsItsPictureGoOnceTheNextLevelStarts) {
   content.miniGames = {template_game::Template()};
   SetOrder("Aa");
