@@ -5,6 +5,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
+#include "engine/platform/thread_priority.h"
 #include "engine/render/image_io.h"
 
 namespace zestivo {
@@ -104,7 +105,10 @@ void VectorArt::Prepare(float pixelsPerUnit) {
   const int level = LevelFor(pixelsPerUnit).first;
   if (_rasters.contains(level)) return;
   // The thread has its own copy of the text, since this may move.
-  auto rasterize = [svg = _svg, width = WidthOf(level)] { return RasterizeSvg(svg, width); };
+  auto rasterize = [svg = _svg, width = WidthOf(level)] {
+    LowerThisThreadsPriority();
+    return RasterizeSvg(svg, width);
+  };
   _rasters[level].pending = std::async(std::launch::async, std::move(rasterize));
 }
 

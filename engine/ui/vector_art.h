@@ -22,9 +22,9 @@ class VectorArt {
   Vec2 Size() const { return _size; }
   /// A raster that is sharp at that many pixels for each of the art's units, and never more than twice too fine.
   TextureRegion RasterFor(float pixelsPerUnit);
-  /// Makes, on a thread of its own, the raster that `RasterFor` will give for that many pixels, for art that is about
-  /// to be shown large: the frame that first shows it then only uploads it, and waits if it is not done yet. The raster
-  /// stays until it has been shown, and goes then as any other.
+  /// Makes, on a thread of its own that gives way to the others, the raster that `RasterFor` will give for that many
+  /// pixels, for art that is about to be shown large: the frame that first shows it then only uploads it, and waits if
+  /// it is not done yet. The raster stays until it has been shown, and goes then as any other.
   void Prepare(float pixelsPerUnit);
 
  private:
