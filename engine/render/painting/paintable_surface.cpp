@@ -68,6 +68,9 @@ struct Stroke {
   const Rgba8* plainPaint;  ///< The paint's own pixels, when they need no tint.
   float opacity;
   int chance;
+
+  /// The chance by which a pixel's blend rounds up, different from pixel to pixel.
+  int ChanceAt(int pixel) const { return (chance + pixel * 157) & 255; }
 };
 
 /// How much of the paint a spot takes that lies so far inside the dab.
@@ -79,14 +82,13 @@ void PaintOne(const Stroke& stroke, const Reached& spot, Rgba8* pixels) {
   Rgba8& pixel = pixels[spot.pixel];
   // A pixel already of the paint's colour stays so, however much more is laid on.
   if (HasColourOf(pixel, colour)) return;
-  pixel = Blended(pixel, colour, CoverAt(stroke.opacity, spot.inside), (stroke.chance + spot.pixel * 157) & 255);
+  pixel = Blended(pixel, colour, CoverAt(stroke.opacity, spot.inside), stroke.ChanceAt(spot.pixel));
 }
 
 /// `PaintOne` for four spots at a time, with the same arithmetic: the products of eight-bit differences and weights of
 /// up to 256 are made whole from their low and high sixteen bits.
 void PaintFour(const Stroke& stroke, const Reached* spots, Rgba8* pixels) {
   const auto word = [](Rgba8 pixel) { return std::bit_cast<int>(pixel); };
-  const auto chanceAt = [&](int pixel) { return (stroke.chance + pixel * 157) & 255; };
   const auto paintAt = [&](int pixel) { return stroke.plainPaint ? stroke.plainPaint[pixel] : stroke.paint.At(pixel); };
   const int at[4] = {spots[0].pixel, spots[1].pixel, spots[2].pixel, spots[3].pixel};
   // Built from values, not stored and reloaded, which would stall on forwarding four small stores into one load.
@@ -107,7 +109,8 @@ void PaintFour(const Stroke& stroke, const Reached* spots, Rgba8* pixels) {
   const __m128i pairs = _mm_unpacklo_epi16(_mm_packs_epi32(weights, weights), _mm_packs_epi32(weights, weights));
   const __m128i colourOnly = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
   const __m128i zero = _mm_setzero_si128();
-  const __m128i chances = _mm_setr_epi32(chanceAt(at[0]), chanceAt(at[1]), chanceAt(at[2]), chanceAt(at[3]));
+  const __m128i chances =
+      _mm_setr_epi32(stroke.ChanceAt(at[0]), stroke.ChanceAt(at[1]), stroke.ChanceAt(at[2]), stroke.ChanceAt(at[3]));
 
   const auto blendTwo = [&](__m128i under16, __m128i paint16, __m128i weight16, __m128i chanceA, __m128i chanceB) {
     const __m128i difference = _mm_sub_epi16(paint16, under16);
